@@ -1,0 +1,35 @@
+# The two commands of the README: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+
+.PHONY: play test test-sanitize bootstrap build-release build-test build-sanitize bench clean
+
+bootstrap:
+	@scripts/bootstrap
+
+build-release: bootstrap
+	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHF_TESTS=OFF -DHF_BENCH=OFF
+	cmake --build $(BUILD)/release -j $(JOBS)
+
+play: build-release
+	$(BUILD)/release/app/hangfree $(ARGS)
+
+build-test: bootstrap
+	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)/test -j $(JOBS)
+
+test: build-test
+	cd $(BUILD)/test && ctest --output-on-failure -j $(JOBS)
+
+build-sanitize: bootstrap
+	cmake -S . -B $(BUILD)/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHF_SANITIZE=ON -DHF_BENCH=OFF
+	cmake --build $(BUILD)/sanitize -j $(JOBS)
+
+test-sanitize: build-sanitize
+	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+bench: build-test
+	for b in $(BUILD)/test/bench/*/hf_bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD)
