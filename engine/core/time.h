@@ -15,7 +15,7 @@ void setTimeScale(float scale);
 float fixedDeltaTime();   // 0.02
 double fixedTime();       // game time of the current or last fixed step
 double realtimeSinceStartup(); // unscaled seconds since start-up
-std::int64_t frameCount();
+std::int64_t frameCount(); // number of the current frame, counted from 1
 int targetFrameRate();
 void setTargetFrameRate(int fps);
 

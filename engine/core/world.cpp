@@ -60,6 +60,8 @@ void World::destroy(SceneObject& object) {
     if (object.destroying_) return;
     object.destroying_ = true;
     destroyQueue_.emplace_back(object);
+    // Pending delays of a doomed tree are dropped at once, not at the end of the frame.
+    for (auto* b : object.getComponentsInChildren<Behaviour>(true)) b->stopAllRoutines();
 }
 
 void World::destroy(SceneObject& object, float delay) {
@@ -293,6 +295,7 @@ void World::addSystem(std::shared_ptr<System> system) {
 
 void World::frame(float realDelta) {
     if (realDelta < 0) realDelta = 0;
+    ++clock_.frameCount;
     clock_.unscaledDeltaTime = realDelta;
     clock_.deltaTime = realDelta * clock_.timeScale;
     clock_.realtime += realDelta;
@@ -322,7 +325,6 @@ void World::frame(float realDelta) {
     for (auto& s : systems) s->onLateFrame();
     runDestruction();
     for (auto& s : systems) s->onRender();
-    ++clock_.frameCount;
 }
 
 void World::runFrames(int count) {

@@ -26,6 +26,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/system.h"
+#include "engine/core/time.h"
 
 namespace engine {
 

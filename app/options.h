@@ -1,0 +1,22 @@
+#pragma once
+// Command-line options of the hangfree executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;      // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game time
+    std::uint32_t seed = 1;         // random seed of a headless run
+    bool help = false;
+};
+
+// Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+} // namespace app

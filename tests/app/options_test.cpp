@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+TEST(AppOptions, ParsesAHeadlessRun) {
+    std::string error;
+    auto o = app::parseOptions({"--headless", "--seconds", "2.5", "--seed", "9"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+    EXPECT_EQ(o->seed, 9u);
+    EXPECT_FALSE(o->frames);
+}
+
+TEST(AppOptions, RejectsBadInputWithOneClearLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs"},
+        {{"--frames", "-3"}, "whole number of frames"},
+        {{"--seconds", "soon"}, "'soon'"},
+        {{"--frames", "1", "--seconds", "1"}, "not both"},
+        {{"--fly"}, "unknown option '--fly'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::parseOptions(c.args, error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
