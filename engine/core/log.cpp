@@ -18,6 +18,7 @@ std::map<int, Sink>& sinks() {
     return s;
 }
 std::atomic<bool> echo{true};
+std::atomic<bool> logOn{true};
 int nextId = 1;
 
 const char* prefix(Level level) {
@@ -32,6 +33,7 @@ const char* prefix(Level level) {
 } // namespace
 
 void write(Level level, std::string_view text) {
+    if (!logOn) return;
     Line line{level, std::string(text)};
     std::lock_guard lock(sinkMutex());
     if (echo) std::cerr << prefix(level) << line.text << '\n';
@@ -42,6 +44,8 @@ void info(std::string_view text) { write(Level::Info, text); }
 void warning(std::string_view text) { write(Level::Warning, text); }
 void error(std::string_view text) { write(Level::Error, text); }
 void setEcho(bool on) { echo = on; }
+void setEnabled(bool on) { logOn = on; }
+bool enabled() { return logOn; }
 
 int attach(Sink sink) {
     std::lock_guard lock(sinkMutex());

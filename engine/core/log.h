@@ -23,6 +23,9 @@ void write(Level level, std::string_view text);
 
 // Whether lines are echoed to standard error (on by default; headless runs may silence info).
 void setEcho(bool on);
+// The global switch: while off, no line is written anywhere (neither echoed nor given to sinks).
+void setEnabled(bool on);
+bool enabled();
 
 using Sink = std::function<void(const Line&)>;
 // Attaches a sink; returns an id for detach. Sinks may be called from any thread.
