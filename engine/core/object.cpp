@@ -16,8 +16,9 @@ struct SlotTable {
     std::vector<std::uint32_t> free;
 };
 
+// Never destroyed: objects may outlive other statics at exit.
 SlotTable& table() {
-    static SlotTable t;
+    static SlotTable& t = *new SlotTable;
     return t;
 }
 

@@ -15,8 +15,10 @@ namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
 } // namespace
 
+// Never destroyed: at exit the process ends with the world as it stands, so no hook runs
+// against statics that are already gone.
 World& World::get() {
-    static World w;
+    static World& w = *new World;
     return w;
 }
 

@@ -1,0 +1,127 @@
+#include "engine/data/clone.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/type_registry.h"
+#include "engine/core/world.h"
+#include "engine/data/errors.h"
+
+namespace engine::data {
+namespace {
+
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+struct Node {
+    const SceneObject* original;
+    std::string path; // from the original's root, for messages
+    std::size_t parentIndex; // into the node list; unused for the root
+};
+
+// Maps what lies inside the original tree to its copy.
+class CloneContext final : public FieldContext {
+public:
+    explicit CloneContext(std::string what) : what_(std::move(what)) {}
+    std::unordered_map<Object*, Object*> copies;
+
+    Object* resolve(const nlohmann::json&) override { throw std::logic_error("a clone reads no scene data"); }
+    Object* remap(Object* original) override {
+        auto it = copies.find(original);
+        return it == copies.end() ? original : it->second;
+    }
+    std::string filePath() const override { return what_; }
+
+private:
+    std::string what_;
+};
+
+// The original tree, parents before children; throws when a component cannot be copied.
+std::vector<Node> collectTree(const SceneObject& root, const std::string& what) {
+    std::vector<Node> nodes{{&root, root.name, 0}};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const SceneObject& o = *nodes[i].original;
+        const auto& components = o.components();
+        for (std::size_t c = 1; c < components.size(); ++c) // [0] is the transform
+            if (!TypeRegistry::find(typeid(*components[c])))
+                throw SceneDataError(what, nodes[i].path, "components",
+                                     "type " + readableTypeName(typeid(*components[c])) +
+                                         " is not registered, so it cannot be copied");
+        for (auto* child : o.transform().children())
+            nodes.push_back({&child->sceneObject(), nodes[i].path + "/" + child->sceneObject().name, i});
+    }
+    return nodes;
+}
+
+void copyObjectState(const SceneObject& from, SceneObject& to) {
+    to.tag = from.tag;
+    to.layer = from.layer;
+    to.setActive(from.activeSelf());
+}
+
+} // namespace
+
+SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorld) {
+    const std::string what = "copy of '" + original.name + "'";
+    const std::vector<Node> nodes = collectTree(original, what);
+
+    ConstructionScope construction;
+    CloneContext context(what);
+    std::vector<SceneObject*> copies;
+    copies.reserve(nodes.size());
+    for (const Node& node : nodes) {
+        const SceneObject& from = *node.original;
+        SceneObject* copy = nullptr;
+        if (copies.empty()) {
+            copy = &world().createObject(from.name);
+            Transform& t = copy->transform();
+            if (keepWorld) {
+                t.localPosition = from.transform().position();
+                t.localRotation = from.transform().rotation();
+                t.localScale = from.transform().lossyScale();
+            } else {
+                t.localPosition = from.transform().localPosition;
+                t.localRotation = from.transform().localRotation;
+                t.localScale = from.transform().localScale;
+            }
+            t.setParent(parent, keepWorld);
+        } else {
+            copy = &world().createObject(from.name, &copies[node.parentIndex]->transform());
+            copy->transform().localPosition = from.transform().localPosition;
+            copy->transform().localRotation = from.transform().localRotation;
+            copy->transform().localScale = from.transform().localScale;
+        }
+        copyObjectState(from, *copy);
+        context.copies[const_cast<SceneObject*>(&from)] = copy;
+        context.copies[const_cast<Transform*>(&from.transform())] = &copy->transform();
+        const auto& components = from.components();
+        for (std::size_t c = 1; c < components.size(); ++c) {
+            Component& made = TypeRegistry::find(typeid(*components[c]))->add(*copy);
+            if (auto* behaviour = dynamic_cast<const Behaviour*>(components[c].get()))
+                static_cast<Behaviour&>(made).setEnabled(behaviour->enabled());
+            context.copies[components[c].get()] = &made;
+        }
+        copies.push_back(copy);
+    }
+    // Fields last, when every copy a reference may point to exists.
+    for (const Node& node : nodes) {
+        const auto& components = node.original->components();
+        for (std::size_t c = 1; c < components.size(); ++c) {
+            Component& from = *components[c];
+            auto& to = static_cast<Component&>(*context.copies.at(&from));
+            for (const FieldInfo& field : TypeRegistry::find(typeid(from))->fields) field.copy(from, to, context);
+        }
+    }
+    return *copies.front();
+}
+
+} // namespace engine::data
