@@ -1,0 +1,41 @@
+#pragma once
+// A perspective camera looking along its object's forward (+z), covering the whole screen.
+// Screen points are pixels with the origin at the bottom left and y up.
+//
+// viewMatrix() maps the world to the usual OpenGL eye space (the camera looking down -z), so
+// that projectionMatrix() is a standard OpenGL perspective; only the camera's position and
+// rotation count, not its scale.
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/ray.h"
+
+namespace engine {
+
+class Camera final : public Behaviour {
+public:
+    float fieldOfView = 60.f; // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.f;
+
+    // The first enabled camera, on an active object tagged render_texts::kMainCameraTag, or null.
+    static Camera* main();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    // The ray from the near plane through the screen point (its z is ignored).
+    Ray screenPointToRay(const glm::vec3& screen) const;
+    // x and y in pixels, z the depth in front of the camera in world units. A point in the
+    // camera's own plane (depth 0) has no screen point: its x and y are not finite.
+    glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
+
+    glm::mat4 viewMatrix() const;
+    glm::mat4 projectionMatrix() const;
+
+private:
+    float tanHalfFov() const;
+};
+
+} // namespace engine

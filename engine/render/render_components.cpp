@@ -1,0 +1,9 @@
+// Scene-data field table of the camera.
+#include "engine/data/component_fields.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+
+HF_COMPONENT(Camera, fieldOfView, nearClipPlane, farClipPlane)
+
+} // namespace engine
