@@ -12,7 +12,7 @@ build-release: bootstrap
 	cmake --build $(BUILD)/release -j $(JOBS)
 
 play: build-release
-	$(BUILD)/release/app/hangfree $(ARGS)
+	$(BUILD)/release/hangfree $(ARGS)
 
 build-test: bootstrap
 	cmake -S . -B $(BUILD)/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

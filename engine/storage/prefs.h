@@ -1,0 +1,50 @@
+#pragma once
+// Preference storage: 32-bit ints, floats and texts by key, kept in one JSON file that is
+// rewritten atomically on every change. Safe to use from any thread.
+//
+// A value has the kind it was last set with: getInt on a key set with setFloat (or setString)
+// gives the fallback, as does a key that is not there.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace engine::storage {
+
+class Prefs {
+public:
+    // Reads the file now; a missing file is an empty store, an unreadable one is moved aside
+    // (`<file>.corrupt-<n>`) with an error line and the store starts empty.
+    explicit Prefs(std::filesystem::path file);
+
+    // The game's preferences, in the data directory as it is when first used.
+    static Prefs& shared();
+    static std::filesystem::path defaultFile();
+
+    std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    // Each change is written to disk before the call returns; false (with an error line) when
+    // the write failed, in which case the value still holds for this run.
+    bool setInt(std::string_view key, std::int32_t value);
+    bool setFloat(std::string_view key, float value);
+    bool setString(std::string_view key, std::string_view value);
+    bool deleteKey(std::string_view key);
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    bool set(std::string_view key, nlohmann::json value);
+    bool writeLocked() const;
+
+    std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    nlohmann::json values_ = nlohmann::json::object();
+};
+
+} // namespace engine::storage

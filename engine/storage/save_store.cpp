@@ -1,0 +1,103 @@
+#include "engine/storage/save_store.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/data_directory.h"
+#include "engine/storage/storage_texts.h"
+
+#include <mutex>
+
+namespace engine::storage {
+namespace {
+
+// Saves come from the main thread, but a lock keeps two writers of one key from sharing the
+// temporary file should that ever change.
+std::mutex storeMutex;
+
+bool isKeyCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.';
+}
+
+void setAsideFile(const std::filesystem::path& file, std::string_view what) {
+    std::string moveError;
+    if (auto movedTo = moveAside(file, moveError))
+        log::error(messages::corruptMovedAside(file, what, *movedTo));
+    else
+        log::error(messages::corruptNotMoved(file, what, moveError));
+}
+
+bool checkKey(std::string_view key) {
+    if (SaveStore::isValidKey(key)) return true;
+    log::error(messages::badKey(key));
+    return false;
+}
+
+} // namespace
+
+bool SaveStore::isValidKey(std::string_view key) {
+    if (key.empty() || key.front() == '.') return false;
+    for (char c : key)
+        if (!isKeyCharacter(c)) return false;
+    return true;
+}
+
+std::filesystem::path SaveStore::fileFor(std::string_view key) {
+    std::string name(key);
+    name += names::kSaveExtension;
+    return dataDirectory() / name;
+}
+
+bool SaveStore::exists(std::string_view key) {
+    if (!checkKey(key)) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fileFor(key), ec);
+}
+
+std::optional<nlohmann::json> SaveStore::load(std::string_view key) {
+    if (!checkKey(key)) return std::nullopt;
+    std::lock_guard lock(storeMutex);
+    const std::filesystem::path file = fileFor(key);
+    std::string error;
+    std::optional<std::string> text = readWholeFile(file, error);
+    if (!text) {
+        if (!error.empty()) log::error(messages::readFailed(file, error));
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        setAsideFile(file, e.what());
+        return std::nullopt;
+    }
+}
+
+bool SaveStore::save(std::string_view key, const nlohmann::json& value) {
+    if (!checkKey(key)) return false;
+    std::string text;
+    try {
+        text = value.dump(1, '\t');
+    } catch (const nlohmann::json::type_error& e) { // invalid UTF-8 in a text
+        reportEncodeFailure(key, e.what());
+        return false;
+    }
+    std::lock_guard lock(storeMutex);
+    const std::filesystem::path file = fileFor(key);
+    std::string error;
+    if (!writeFileAtomically(file, text, error)) {
+        log::error(messages::writeFailed(file, error));
+        return false;
+    }
+    return true;
+}
+
+void SaveStore::setAside(std::string_view key, std::string_view what) {
+    std::lock_guard lock(storeMutex);
+    setAsideFile(fileFor(key), what);
+}
+
+void SaveStore::reportEncodeFailure(std::string_view key, std::string_view what) {
+    log::error(messages::encodeFailed(key, what));
+}
+
+} // namespace engine::storage

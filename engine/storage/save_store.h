@@ -1,0 +1,70 @@
+#pragma once
+// The save-game package: one JSON file per key in the data directory.
+//
+// A stored file that cannot be read back (bad JSON, or for the typed load a value that is not
+// a T) is moved aside to `<key>.json.corrupt-<n>`, reported with one error line and treated as
+// absent, so the game starts a fresh record and the unreadable one is kept for a person to look at.
+//
+// `exists` answers whether a file is stored under the key, readable or not; it does not read it.
+// After a `load` has found the file unreadable and moved it aside, `exists` is false. So the
+// game's "exists, then load" must be ready for load to come back empty.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::storage {
+
+class SaveStore {
+public:
+    // Keys are letters, digits, '_', '-' and '.', not starting with '.', so a key always names
+    // a file directly inside the data directory. Every operation rejects any other key with an
+    // error line (and touches nothing).
+    static bool isValidKey(std::string_view key);
+
+    static bool exists(std::string_view key);
+    static std::optional<nlohmann::json> load(std::string_view key);
+    // Replaces the stored value in one step; false (with an error line) when it could not.
+    static bool save(std::string_view key, const nlohmann::json& value);
+
+    // Typed forms for types with nlohmann to_json/from_json.
+    template <class T>
+    static std::optional<T> load(std::string_view key);
+    template <class T>
+    static bool save(std::string_view key, const T& value);
+
+private:
+    // <data directory>/<key>.json
+    static std::filesystem::path fileFor(std::string_view key);
+    // Moves an unreadable file aside and logs why.
+    static void setAside(std::string_view key, std::string_view what);
+    static void reportEncodeFailure(std::string_view key, std::string_view what);
+};
+
+template <class T>
+std::optional<T> SaveStore::load(std::string_view key) {
+    std::optional<nlohmann::json> value = load(key);
+    if (!value) return std::nullopt;
+    try {
+        return value->get<T>();
+    } catch (const nlohmann::json::exception& e) {
+        setAside(key, e.what());
+        return std::nullopt;
+    }
+}
+
+template <class T>
+bool SaveStore::save(std::string_view key, const T& value) {
+    nlohmann::json json;
+    try {
+        json = value;
+    } catch (const nlohmann::json::exception& e) {
+        reportEncodeFailure(key, e.what());
+        return false;
+    }
+    return save(key, json);
+}
+
+} // namespace engine::storage
