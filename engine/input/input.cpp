@@ -1,0 +1,59 @@
+#include "engine/input/input.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_texts.h"
+
+namespace engine {
+
+void Input::onInput() {
+    wentDown_.fill(false);
+    wentUp_.fill(false);
+    while (!queue_.empty()) {
+        const Event e = queue_.front();
+        queue_.pop_front();
+        position_ = e.position;
+        if (e.kind == Kind::Move) continue;
+        const bool down = e.kind == Kind::Down;
+        // A second down while held, or an up while not held, only moves the pointer.
+        if (held_[e.button] == down) continue;
+        held_[e.button] = down;
+        (down ? wentDown_ : wentUp_)[e.button] = true;
+        break; // one transition per frame; the rest waits for the next frames
+    }
+}
+
+bool Input::validButton(int button) const {
+    if (button >= 0 && button < kButtonCount) return true;
+    log::error(std::string(input_texts::kBadButton) + std::to_string(button));
+    return false;
+}
+
+bool Input::getMouseButtonDown(int button) const { return validButton(button) && wentDown_[button]; }
+bool Input::getMouseButton(int button) const { return validButton(button) && held_[button]; }
+bool Input::getMouseButtonUp(int button) const { return validButton(button) && wentUp_[button]; }
+
+void Input::injectPointerDown(glm::vec2 position, int button) {
+    if (validButton(button)) queue_.push_back({Kind::Down, position, button});
+}
+
+void Input::injectPointerMove(glm::vec2 position) { queue_.push_back({Kind::Move, position, kPrimaryButton}); }
+
+void Input::injectPointerUp(glm::vec2 position, int button) {
+    if (validButton(button)) queue_.push_back({Kind::Up, position, button});
+}
+
+void Input::setScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        log::error(std::string(input_texts::kBadScreenSize) + std::to_string(width) + " x " + std::to_string(height));
+        return;
+    }
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+Input& input() { return world().system<Input>(); }
+
+} // namespace engine

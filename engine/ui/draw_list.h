@@ -1,0 +1,35 @@
+#pragma once
+// The canvas elements as they are to be drawn and hit, back to front.
+//
+// Canvases are taken in the order of the world's root objects (depth first); within a canvas
+// an object draws before its children and a child before its later siblings, so later
+// siblings draw on top. Only enabled graphics on active objects with a rect transform under an
+// enabled canvas take part.
+#include <array>
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+struct DrawItem {
+    Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;            // the root canvas it belongs to
+    std::array<glm::vec3, 4> corners{};  // world corners (screen pixels under a screen canvas)
+    glm::vec4 colour{1.f};               // the graphic's colour with the canvas groups' opacity
+};
+
+// The enabled root canvases (not inside another canvas) on active objects, in drawing order.
+std::vector<Canvas*> rootCanvases();
+// Fits every screen canvas to the screen and places every element of every canvas.
+void layoutCanvases();
+// Lays the canvases out, then lists their graphics back to front.
+std::vector<DrawItem> buildDrawList();
+// The object of the topmost graphic of a screen canvas under the screen point that the
+// pointer can hit: a raycast target not under a group that lets raycasts through. Null if none.
+SceneObject* raycastScreenPoint(glm::vec2 screenPoint);
+
+} // namespace engine

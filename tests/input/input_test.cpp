@@ -1,0 +1,136 @@
+// The input system's frame state and its event queue: each transition shows for exactly one
+// frame, with the position it was injected with, and nothing queued is lost.
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace {
+
+using engine::Input;
+
+class InputTest : public testing::Test {
+protected:
+    void SetUp() override { engine::world().reset(); }
+    void TearDown() override { engine::world().reset(); }
+    Input& in() { return engine::input(); }
+    void frame() { engine::world().runFrames(1); }
+};
+
+TEST_F(InputTest, DownHeldAndUpEachShowForTheirFrame) {
+    in().injectPointerDown({100, 200});
+    frame();
+    EXPECT_TRUE(in().getMouseButtonDown(0));
+    EXPECT_TRUE(in().getMouseButton(0));
+    EXPECT_FALSE(in().getMouseButtonUp(0));
+    EXPECT_EQ(in().touchCount(), 1);
+    EXPECT_EQ(in().mousePosition(), glm::vec3(100, 200, 0));
+
+    frame();
+    EXPECT_FALSE(in().getMouseButtonDown(0));
+    EXPECT_TRUE(in().getMouseButton(0));
+
+    in().injectPointerUp({120, 210});
+    frame();
+    EXPECT_TRUE(in().getMouseButtonUp(0));
+    EXPECT_FALSE(in().getMouseButton(0));
+    EXPECT_EQ(in().touchCount(), 0);
+    EXPECT_EQ(in().mousePosition(), glm::vec3(120, 210, 0));
+
+    frame();
+    EXPECT_FALSE(in().getMouseButtonUp(0));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(120, 210, 0)) << "the pointer stays where it was last put";
+}
+
+TEST_F(InputTest, AFastTapQueuedBeforeOneFrameSpreadsOverTwoFrames) {
+    in().injectPointerDown({10, 20});
+    in().injectPointerMove({30, 40});
+    in().injectPointerUp({50, 60});
+    in().injectPointerMove({70, 80});
+
+    frame();
+    EXPECT_TRUE(in().getMouseButtonDown(0));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(10, 20, 0)) << "the down comes with its own position";
+    EXPECT_EQ(in().pendingEvents(), 3u);
+
+    frame();
+    EXPECT_TRUE(in().getMouseButtonUp(0));
+    EXPECT_FALSE(in().getMouseButton(0));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(50, 60, 0)) << "moves before the up apply first; the up is last";
+    EXPECT_EQ(in().pendingEvents(), 1u);
+
+    frame();
+    EXPECT_FALSE(in().getMouseButtonUp(0));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(70, 80, 0));
+    EXPECT_EQ(in().pendingEvents(), 0u);
+}
+
+TEST_F(InputTest, MovesAloneAllApplyInOneFrame) {
+    in().injectPointerMove({1, 1});
+    in().injectPointerMove({2, 2});
+    in().injectPointerMove({3, 3});
+    frame();
+    EXPECT_EQ(in().mousePosition(), glm::vec3(3, 3, 0));
+    EXPECT_EQ(in().pendingEvents(), 0u);
+}
+
+TEST_F(InputTest, ButtonsAreSeparateAndOnlyThePrimaryIsATouch) {
+    in().injectPointerDown({5, 5}, Input::kRightButton);
+    frame();
+    EXPECT_TRUE(in().getMouseButtonDown(Input::kRightButton));
+    EXPECT_FALSE(in().getMouseButtonDown(Input::kPrimaryButton));
+    EXPECT_EQ(in().touchCount(), 0);
+
+    in().injectPointerDown({5, 5}, Input::kPrimaryButton);
+    frame();
+    EXPECT_TRUE(in().getMouseButtonDown(Input::kPrimaryButton));
+    EXPECT_TRUE(in().getMouseButton(Input::kRightButton));
+    EXPECT_FALSE(in().getMouseButtonDown(Input::kRightButton));
+
+    in().injectPointerUp({5, 5}, Input::kRightButton);
+    in().injectPointerUp({5, 5}, Input::kPrimaryButton);
+    frame();
+    EXPECT_TRUE(in().getMouseButtonUp(Input::kRightButton));
+    EXPECT_TRUE(in().getMouseButton(Input::kPrimaryButton)) << "the second transition waits a frame";
+    frame();
+    EXPECT_TRUE(in().getMouseButtonUp(Input::kPrimaryButton));
+}
+
+TEST_F(InputTest, ARepeatedDownOrAStrayUpOnlyMovesThePointer) {
+    in().injectPointerUp({7, 7});
+    in().injectPointerDown({8, 8});
+    frame();
+    EXPECT_FALSE(in().getMouseButtonUp(0));
+    EXPECT_TRUE(in().getMouseButtonDown(0)) << "the stray up took no frame of its own";
+
+    in().injectPointerDown({9, 9});
+    in().injectPointerUp({10, 10});
+    frame();
+    EXPECT_FALSE(in().getMouseButtonDown(0));
+    EXPECT_TRUE(in().getMouseButtonUp(0));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(10, 10, 0));
+}
+
+TEST_F(InputTest, ABadButtonIsRefusedWithAnError) {
+    engine::log::Capture log;
+    in().injectPointerDown({1, 1}, 7);
+    EXPECT_EQ(in().pendingEvents(), 0u);
+    EXPECT_FALSE(in().getMouseButton(-1));
+    EXPECT_TRUE(log.contains("mouse button out of range: 7", engine::log::Level::Error));
+}
+
+TEST_F(InputTest, ScreenSizeDefaultsToPortraitAndRefusesNonPositiveSizes) {
+    EXPECT_EQ(in().screenWidth(), 1080);
+    EXPECT_EQ(in().screenHeight(), 1920);
+    in().setScreenSize(540, 960);
+    EXPECT_EQ(in().screenWidth(), 540);
+    EXPECT_EQ(in().screenHeight(), 960);
+
+    engine::log::Capture log;
+    in().setScreenSize(0, 960);
+    EXPECT_EQ(in().screenWidth(), 540);
+    EXPECT_TRUE(log.contains("screen size must be positive", engine::log::Level::Error));
+}
+
+} // namespace
