@@ -2,7 +2,7 @@
 // A content folder holding one small file of each kind, and broken ones, packed in memory.
 #include "archive_packer.h"
 #include "fixtures.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <string>
 #include <vector>

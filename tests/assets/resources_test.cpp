@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "fixtures.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

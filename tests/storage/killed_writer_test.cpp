@@ -1,7 +1,7 @@
 // A writer killed at any moment leaves either the previous record or the new one, whole.
 #include "engine/storage/data_directory.h"
 #include "engine/storage/save_store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_directory.h"
 #include "file_helpers.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

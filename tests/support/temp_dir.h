@@ -11,7 +11,7 @@ namespace hf::test {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hf-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hf-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
         path_ = pattern;
     }
