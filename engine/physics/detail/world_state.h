@@ -1,0 +1,70 @@
+#pragma once
+// Inside of PhysicsWorld: the Bullet world and the records of its colliders and bodies.
+// Internal to the physics module.
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/physics/contact_events.h"
+#include "engine/physics/detail/proxies.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine::detail {
+
+// Decides which pairs of Bullet objects are considered at all (see physics_world.h for the rules).
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+// The collider a contact or hit on `object` stands for; `childIndex` picks the part of a
+// compound shape. Null for objects that are not colliders (the query's own shape).
+ColliderProxy* colliderOf(const btCollisionObject* object, int childIndex);
+// The collider whose shape this is, or null.
+ColliderProxy* colliderOfShape(const btCollisionShape* shape);
+
+struct WorldState {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+
+    std::map<std::uint64_t, std::unique_ptr<ColliderProxy>> colliders; // by creation index
+    std::map<std::uint64_t, std::unique_ptr<BodyProxy>> bodies;         // by order of entry
+    std::uint64_t nextBodyOrder = 1;
+    ContactEvents events;
+    std::uint64_t matrixRevision = 0;
+    PhysicsWorld* facade;
+
+    explicit WorldState(PhysicsWorld& facade);
+    ~WorldState();
+
+    // Registration from the enable and disable hooks; the change is in Bullet when they return.
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void addBody(Rigidbody& body);
+    void removeBody(Rigidbody& body);
+
+    // Brings every record and Bullet object up to date with the scene.
+    void sync();
+    // One step: sync, simulate, write back, collect events.
+    void step(float dt);
+
+private:
+    // Re-reads one collider: its owning body, its shape, its placement.
+    void refreshCollider(ColliderProxy& proxy);
+    void detachCollider(ColliderProxy& proxy);
+    void attachCollider(ColliderProxy& proxy, BodyProxy* body);
+    void placeStandalone(ColliderProxy& proxy, bool force);
+    void updatePartPlacement(ColliderProxy& proxy);
+    void rebuildBody(BodyProxy& body);
+    void rebuildDirtyBodies();
+    void placeBody(BodyProxy& body);
+    void writeBack(BodyProxy& body);
+    void refilterAll();
+    BodyProxy* owningBody(const Collider& collider) const;
+};
+
+} // namespace engine::detail
