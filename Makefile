@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: play test test-sanitize bootstrap build-release build-test build-sanitize bench clean
+.PHONY: play test test-sanitize test-thread bootstrap build-release build-test build-sanitize bench clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -27,6 +27,15 @@ build-sanitize: bootstrap
 
 test-sanitize: build-sanitize
 	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Thread code under ThreadSanitizer, without the JVM: the main-thread dispatcher's stress test,
+# and the dispatcher's and SDK callbacks' own tests.
+TSAN_TESTS = hf_test_sdk_loom_stress hf_test_sdk
+test-thread: bootstrap
+	cmake -S . -B $(BUILD)/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+	cmake --build $(BUILD)/tsan -j $(JOBS) --target $(TSAN_TESTS)
+	for t in $(TSAN_TESTS); do TSAN_OPTIONS=halt_on_error=1 $(BUILD)/tsan/tests/sdk/$$t || exit 1; done
 
 bench: build-test
 	for b in $(BUILD)/test/bench/*/hf_bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,0 +1,55 @@
+#pragma once
+// One parked callback of the hub. It is written on the main thread and read on the SDK's
+// threads, so every read and every replacement is one step under the slot's own lock; the
+// callback itself always runs outside the lock.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace sdk {
+
+template <class... Args>
+class CallbackSlot {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    // Parks `fn`; an empty one clears the slot.
+    void Set(Fn fn) {
+        auto held = fn ? std::make_shared<const Fn>(std::move(fn)) : nullptr;
+        std::lock_guard lock(mutex_);
+        fn_ = std::move(held);
+    }
+    bool IsSet() const { return Load() != nullptr; }
+
+    // Runs the parked callback and leaves it parked. False when the slot was empty.
+    bool Run(Args... args) const {
+        auto fn = Load();
+        if (!fn) return false;
+        (*fn)(args...);
+        return true;
+    }
+
+    // Runs the parked callback, then empties the slot. A callback that throws stays parked.
+    // When the callback parks a new one of its own kind while it runs (a reward that asks for
+    // the next advertisement), the new one is kept: only the callback that ran is removed.
+    bool RunAndClear(Args... args) {
+        auto fn = Load();
+        if (!fn) return false;
+        (*fn)(args...);
+        std::lock_guard lock(mutex_);
+        if (fn_ == fn) fn_.reset();
+        return true;
+    }
+
+private:
+    std::shared_ptr<const Fn> Load() const {
+        std::lock_guard lock(mutex_);
+        return fn_;
+    }
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<const Fn> fn_;
+};
+
+} // namespace sdk

@@ -1,0 +1,13 @@
+#include "sdk/manager/nmx_android_cn_hide.h"
+
+#include "engine/core/scene_object.h"
+#include "sdk/manager/nmx_sdk_manager.h"
+
+namespace sdk {
+
+void NMXAndroidCNHide::onCreate() {
+    const AppChannel channel = NMXSDKManager::Instance().GetChannel();
+    sceneObject().setActive(channel == AppChannel::GooglePlay);
+}
+
+} // namespace sdk

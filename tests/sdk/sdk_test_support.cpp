@@ -1,0 +1,53 @@
+#include "tests/sdk/sdk_test_support.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/storage/data_directory.h"
+#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "sdk/manager/static_other_config.h"
+
+namespace sdk_test {
+
+void ResetSdkState() {
+    using H = sdk::NMXSDKCallback;
+    H::initCallback.Set({});
+    H::gameFocusAction.Set({});
+    H::userSourceCallbackAction.Set({});
+    H::userSourceCallbackWithCampaignNameAction.Set({});
+    H::functionSwitchCalllback.Set({});
+    H::commonCallbackAction.Set({});
+    H::rewardClickAction.Set({});
+    H::interstitialCallback.Set({});
+    H::rewardCallback.Set({});
+    H::showFailedCallback.Set({});
+    sdk::StaticOtherConfig::LogEnabled = true;
+}
+
+void SdkWorldTest::SetUp() {
+    engine::world().reset();
+    ResetSdkState();
+    loom = &engine::world().createObject("Loom").addComponent<sdk::Loom>();
+}
+
+void SdkWorldTest::TearDown() {
+    engine::world().reset();
+    ResetSdkState();
+}
+
+void SdkWorldTest::Frame() { engine::world().runFrames(1); }
+
+void TempDataDirectory::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hf-sdk-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    path_ = pattern;
+    engine::storage::setDataDirectory(path_);
+}
+
+void TempDataDirectory::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace sdk_test
