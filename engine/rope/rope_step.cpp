@@ -1,0 +1,342 @@
+// One solver step of a rope: position-based dynamics in substeps.
+//
+// Per step: attachments pin particles to their targets or couple them to rigid bodies, tethers
+// are laid from pinned particles along the rope (a particle may be no farther from a pinned
+// particle than the rope length between them, which keeps a loaded rope from stretching), and
+// the colliders near the rope are picked. Per substep: gravity and damping (what lets a rope
+// come to rest), then a fixed number of iterations over distance, bending, coupling, tether
+// and collision constraints, then velocities from the change of position.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/rope/body_coupling.h"
+#include "engine/rope/collider_registry.h"
+#include "engine/rope/particle_attachment.h"
+#include "engine/rope/rigidbody_link.h"
+#include "engine/rope/rope.h"
+#include "engine/rope/rope_solver.h"
+
+namespace engine::rope {
+namespace {
+
+constexpr float kMaxSpeed = 200.f; // units per second; a guard against runaway input
+constexpr float kTiny = 1e-12f; // keeps a division by a squared length finite
+
+} // namespace
+
+void Rope::beginStep(const StepContext& context) {
+    substepH_ = context.dt / float(context.substeps);
+    solveInvMass_.assign(particles_.invMass.begin(), particles_.invMass.end());
+    std::fill(solveInvMass_.begin() + activeCount_, solveInvMass_.end(), 0.f);
+    applyAttachments(context);
+    buildTethers();
+    prepareConstraints(context);
+    findCandidates(context);
+}
+
+void Rope::bind(ParticleAttachment& attachment) const {
+    const Transform* target = attachment.target.get();
+    const auto& group = attachment.particleGroup.particleIndices;
+    if (!target) return;
+    if (attachment.boundTarget_ == target && attachment.boundLayout_ == layout_ && attachment.boundParticles_ == group)
+        return;
+    attachment.boundTarget_ = target;
+    attachment.boundLayout_ = layout_;
+    attachment.boundParticles_ = group;
+    attachment.offsets_.clear();
+    for (int p : group)
+        attachment.offsets_.push_back(p >= 0 && p < activeCount_
+                                          ? target->inverseTransformPoint(particles_.position[std::size_t(p)])
+                                          : glm::vec3(0.f));
+}
+
+void Rope::applyAttachments(const StepContext& context) {
+    pins_.clear();
+    couplings_.clear();
+    for (const auto& ref : attachments_) {
+        ParticleAttachment* attachment = ref.get();
+        if (!attachment || !attachment->isActiveAndEnabled()) continue;
+        const Transform* target = attachment->target.get();
+        if (!target) continue;
+        bind(*attachment);
+        const auto& group = attachment->boundParticles_;
+
+        Rigidbody* body = nullptr;
+        if (attachment->kind == AttachmentKind::Dynamic)
+            if (RigidbodyLink* link = RigidbodyLink::of(*target)) body = link->coupledBody();
+        const int bodyIndex = body ? context.bodies->acquire(*body, context.dt) : -1;
+
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const int p = group[k];
+            if (p < 0 || p >= activeCount_) continue;
+            const glm::vec3 point = target->transformPoint(attachment->offsets_[k]);
+            if (bodyIndex < 0) {
+                solveInvMass_[std::size_t(p)] = 0.f;
+                pins_.push_back({p, particles_.position[std::size_t(p)], point});
+            } else {
+                couplings_.push_back({p, bodyIndex, point - (*context.bodies)[bodyIndex].placed});
+            }
+        }
+    }
+}
+
+void Rope::buildTethers() {
+    tethers_.clear();
+    const auto addTethers = [this](int particle, int anchor, float length) {
+        tethers_.push_back({particle, -1, anchor, length});
+        for (std::size_t c = 0; c < couplings_.size(); ++c)
+            if (couplings_[c].particle == particle) tethers_.push_back({particle, int(c), anchor, length});
+    };
+    const auto pinned = [this](int p) { return solveInvMass_[std::size_t(p)] == 0.f; };
+
+    chains_.clear();
+    chainArc_.clear();
+    chainEnds_.clear();
+    pieceReference_.clear();
+    pieceAnchored_.clear();
+    std::size_t k = 0;
+    while (k < distances_.size()) {
+        // One piece: a run of constraints that share their ends.
+        const std::size_t start = chains_.size();
+        chains_.push_back(distances_[k].a);
+        chainArc_.push_back(0.f);
+        for (; k < distances_.size(); ++k) {
+            if (distances_[k].a != chains_.back()) break;
+            chains_.push_back(distances_[k].b);
+            chainArc_.push_back(chainArc_.back() + distances_[k].rest);
+        }
+        const std::size_t end = chains_.size();
+        chainEnds_.push_back(end);
+        pieceReference(start, end);
+
+        int anchor = -1;
+        float anchorArc = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            if (pinned(chains_[i])) anchor = chains_[i], anchorArc = chainArc_[i];
+            else if (anchor >= 0) addTethers(chains_[i], anchor, chainArc_[i] - anchorArc);
+        }
+        anchor = -1;
+        for (std::size_t i = end; i-- > start;) {
+            if (pinned(chains_[i])) anchor = chains_[i], anchorArc = chainArc_[i];
+            else if (anchor >= 0) addTethers(chains_[i], anchor, anchorArc - chainArc_[i]);
+        }
+    }
+}
+
+void Rope::pieceReference(std::size_t start, std::size_t end) {
+    // Damping slows a piece relative to what holds it (the mean velocity of its pinned
+    // particles), or, when nothing pins it, relative to its own mean velocity: a piece that
+    // hangs comes to rest, a piece that was cut loose still falls freely.
+    glm::vec3 pinned(0.f), all(0.f);
+    float pinnedCount = 0, mass = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        const auto p = std::size_t(chains_[i]);
+        if (solveInvMass_[p] == 0.f) {
+            pinned += particles_.velocity[p];
+            ++pinnedCount;
+        } else {
+            const float m = 1.f / solveInvMass_[p];
+            all += m * particles_.velocity[p];
+            mass += m;
+        }
+    }
+    pieceAnchored_.push_back(pinnedCount > 0);
+    pieceReference_.push_back(pinnedCount > 0 ? pinned / pinnedCount : mass > 0 ? all / mass : glm::vec3(0.f));
+}
+
+void Rope::findCandidates(const StepContext& context) {
+    candidates_.clear();
+    if (!context.colliders || activeCount_ == 0) return;
+    const float slack = context.collisionMargin + glm::length(context.gravity) * context.dt * context.dt;
+    const auto particleBounds = [&](std::size_t i) {
+        const glm::vec3 p = particles_.position[i];
+        const glm::vec3 q = p + particles_.velocity[i] * context.dt;
+        Bounds b{glm::min(p, q), glm::max(p, q)};
+        b.expand(particles_.radius[i] + slack);
+        return b;
+    };
+    Bounds rope = particleBounds(0);
+    for (int i = 1; i < activeCount_; ++i) rope.include(particleBounds(std::size_t(i)));
+
+    const auto& entries = context.colliders->entries();
+    for (std::size_t c = 0; c < entries.size(); ++c) {
+        const auto& entry = entries[c];
+        if (!entry.active) continue;
+        Bounds shape = boundsOf(entry.previous);
+        shape.include(boundsOf(entry.current));
+        if (!shape.overlaps(rope)) continue;
+        for (int i = 0; i < activeCount_; ++i) {
+            if (!filter::collide(particles_.filter[std::size_t(i)], entry.filter)) continue;
+            if (!shape.overlaps(particleBounds(std::size_t(i)))) continue;
+            candidates_.push_back({i, int(c), std::numeric_limits<float>::infinity(), glm::vec3(0.f), glm::vec3(0.f)});
+        }
+    }
+}
+
+void Rope::predict(float h, float t, const StepContext& context) {
+    for (int i = 0; i < activeCount_; ++i) {
+        const auto k = std::size_t(i);
+        particles_.previous[k] = particles_.position[k];
+        if (solveInvMass_[k] != 0.f) particles_.velocity[k] += context.gravity * h;
+    }
+    damp(h, context);
+    for (int i = 0; i < activeCount_; ++i) {
+        const auto k = std::size_t(i);
+        if (solveInvMass_[k] == 0.f) continue;
+        glm::vec3& v = particles_.velocity[k];
+        const float speed2 = glm::dot(v, v);
+        if (speed2 > kMaxSpeed * kMaxSpeed) v *= kMaxSpeed / std::sqrt(speed2);
+        particles_.position[k] += v * h;
+    }
+    for (const Pin& pin : pins_) particles_.position[std::size_t(pin.particle)] = glm::mix(pin.from, pin.to, t);
+}
+
+void Rope::damp(float h, const StepContext& context) {
+    const float keep = 1.f / (1.f + context.damping * h);
+    std::size_t start = 0;
+    for (std::size_t piece = 0; piece < chainEnds_.size(); ++piece) {
+        glm::vec3& reference = pieceReference_[piece];
+        for (std::size_t i = start; i < chainEnds_[piece]; ++i) {
+            const auto p = std::size_t(chains_[i]);
+            if (solveInvMass_[p] != 0.f)
+                particles_.velocity[p] = reference + (particles_.velocity[p] - reference) * keep;
+        }
+        if (!pieceAnchored_[piece]) reference += context.gravity * h; // a falling piece's mean falls too
+        start = chainEnds_[piece];
+    }
+}
+
+void Rope::project(int iteration, float t, const StepContext& context) {
+    // Light bending once per substep, tethers once after the stretch iterations: they only
+    // correct what the distance constraints leave over.
+    if (iteration == 0) solveBends();
+    solveDistances(iteration % 2 == 0);
+    solveCouplings(context);
+    if (iteration + 1 == context.iterations) solveTethers(context);
+    solveCollisions(iteration, t, context);
+}
+
+void Rope::prepareConstraints(const StepContext& context) {
+    // The particles' inverse masses hold for the whole step, so each constraint's split of its
+    // correction does too.
+    const float* w = solveInvMass_.data();
+    for (Distance& c : distances_) {
+        const float sum = w[c.a] + w[c.b];
+        c.shareA = sum > 0.f ? w[c.a] / sum : 0.f;
+        c.shareB = sum > 0.f ? w[c.b] / sum : 0.f;
+    }
+    // Bending pulls the middle particle towards the centroid of the three, as one compliant
+    // (XPBD) projection per substep. With h3 = middle - centroid the correction is linear in h3.
+    const float alpha = context.bendCompliance / (substepH_ * substepH_);
+    for (Bend& b : bends_) {
+        const float denominator = (w[b.a] + 4.f * w[b.b] + w[b.c]) / 9.f + alpha;
+        const float k = denominator > 0.f ? 1.f / (3.f * denominator) : 0.f;
+        b.ka = w[b.a] * k;
+        b.kb = 2.f * w[b.b] * k;
+        b.kc = w[b.c] * k;
+    }
+}
+
+void Rope::solveDistances(bool evenFirst) {
+    // Constraints k and k + 2 share no particle, so each half is a set of independent
+    // projections (red-black Gauss-Seidel), which the processor can overlap.
+    // The correction uses d * (|d|^2 - rest^2) / (|d|^2 + rest^2), the first-order form of
+    // d * (1 - rest / |d|): the same fixed point, no square root, and never more than d.
+    glm::vec3* x = particles_.position.data();
+    const Distance* c = distances_.data();
+    const std::size_t count = distances_.size();
+    for (std::size_t parity : {evenFirst ? 0u : 1u, evenFirst ? 1u : 0u}) {
+        for (std::size_t k = parity; k < count; k += 2) {
+            const Distance& constraint = c[k];
+            const glm::vec3 d = x[constraint.b] - x[constraint.a];
+            const float length2 = glm::dot(d, d);
+            const float rest2 = constraint.rest * constraint.rest;
+            const glm::vec3 error = d * ((length2 - rest2) / (length2 + rest2 + kTiny));
+            x[constraint.a] += constraint.shareA * error;
+            x[constraint.b] -= constraint.shareB * error;
+        }
+    }
+}
+
+void Rope::solveBends() {
+    // Bends k and k + 3 share no particle: three independent sets.
+    glm::vec3* x = particles_.position.data();
+    constexpr float third = 1.f / 3.f;
+    for (std::size_t set = 0; set < 3; ++set) {
+        for (std::size_t k = set; k < bends_.size(); k += 3) {
+            const Bend& b = bends_[k];
+            const glm::vec3 h3 = x[b.b] - (x[b.a] + x[b.b] + x[b.c]) * third;
+            x[b.a] += b.ka * h3;
+            x[b.b] -= b.kb * h3;
+            x[b.c] += b.kc * h3;
+        }
+    }
+}
+
+void Rope::solveCouplings(const StepContext& context) {
+    for (const Coupling& c : couplings_) {
+        CoupledBody& body = (*context.bodies)[c.body];
+        glm::vec3& x = particles_.position[std::size_t(c.particle)];
+        const float w = solveInvMass_[std::size_t(c.particle)];
+        const float wsum = w + body.invMass;
+        if (wsum <= 0.f) continue;
+        const glm::vec3 correction = (x - (body.position + c.offset)) / wsum;
+        x -= w * correction;
+        body.position += body.invMass * correction * body.axes;
+    }
+}
+
+void Rope::solveTethers(const StepContext& context) {
+    for (const Tether& t : tethers_) {
+        const glm::vec3 anchor = particles_.position[std::size_t(t.anchor)];
+        if (t.coupling < 0) {
+            glm::vec3& x = particles_.position[std::size_t(t.particle)];
+            const glm::vec3 d = x - anchor;
+            const float d2 = glm::dot(d, d);
+            if (d2 > t.length * t.length) x = anchor + d * (t.length / std::sqrt(d2));
+        } else {
+            const Coupling& c = couplings_[std::size_t(t.coupling)];
+            CoupledBody& body = (*context.bodies)[c.body];
+            const glm::vec3 d = body.position + c.offset - anchor;
+            const float d2 = glm::dot(d, d);
+            if (d2 > t.length * t.length) body.position -= d * (1.f - t.length / std::sqrt(d2)) * body.axes;
+        }
+    }
+}
+
+void Rope::solveCollisions(int iteration, float t, const StepContext& context) {
+    const auto& entries = context.colliders->entries();
+    for (Candidate& c : candidates_) {
+        const auto& entry = entries[std::size_t(c.collider)];
+        const ShapePose shape = blend(entry.previous, entry.current, t);
+        glm::vec3& x = particles_.position[std::size_t(c.particle)];
+        const SurfaceDistance s = distanceTo(shape, x);
+        const float distance = s.distance - particles_.radius[std::size_t(c.particle)];
+        if (iteration == 0 && distance < c.minDistance) {
+            c.minDistance = distance;
+            c.point = s.point;
+            c.normal = s.normal;
+        }
+        if (distance < 0.f && !entry.trigger && solveInvMass_[std::size_t(c.particle)] > 0.f) x -= distance * s.normal;
+    }
+}
+
+void Rope::finishSubstep(float h) {
+    for (int i = 0; i < activeCount_; ++i) {
+        const auto k = std::size_t(i);
+        particles_.velocity[k] = (particles_.position[k] - particles_.previous[k]) / h;
+    }
+}
+
+void Rope::collectContacts(const StepContext& context, std::vector<Contact>& out) const {
+    const RopeSolver* s = solver_.get();
+    for (const Candidate& c : candidates_) {
+        if (!(c.minDistance < context.collisionMargin)) continue;
+        out.push_back({c.minDistance, s ? s->simplexOf(solverIndex(c.particle)) : -1, c.collider, c.point, c.normal});
+    }
+}
+
+} // namespace engine::rope

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "rope_fixture.h"
+
+namespace hf::test {
+namespace {
+
+using EventsTest = RopeTest;
+
+TEST_F(EventsTest, BothContactEventsAreRaisedEveryStepWhileSubscribed) {
+    BuiltRope built = makeRope({0, 5, 0}, {1, 5, 0});
+    int colliderEvents = 0, particleEvents = 0;
+    const int c = built.solver.colliderContacts.subscribe(
+        [&](rope::RopeSolver& s, const rope::CollisionEvent&) { colliderEvents += &s == &built.solver; });
+    built.solver.particleContacts.subscribe(
+        [&](rope::RopeSolver& s, const rope::CollisionEvent& e) { particleEvents += &s == &built.solver && e.contacts.empty(); });
+    step(3);
+    EXPECT_EQ(colliderEvents, 3);
+    EXPECT_EQ(particleEvents, 3);
+    built.solver.colliderContacts.unsubscribe(c);
+    step(2);
+    EXPECT_EQ(colliderEvents, 3);
+    EXPECT_EQ(particleEvents, 5);
+
+    built.solver.setEnabled(false); // a switched-off solver neither steps nor reports
+    const glm::vec3 before = built.rope.position(0);
+    step(2);
+    EXPECT_EQ(particleEvents, 5);
+    EXPECT_EQ(built.rope.position(0), before);
+}
+
+// What the game's contact handler does: tear where the cutter touches, then rebuild.
+class Cutter final : public engine::Behaviour {
+public:
+    engine::Ref<rope::RopeSolver> solver;
+    engine::Ref<rope::Rope> rope;
+    int tears = 0;
+    int subscription = 0;
+
+    void onEnable() override {
+        subscription = solver->colliderContacts.subscribe(
+            [this](rope::RopeSolver& s, const rope::CollisionEvent& e) { handle(s, e); });
+    }
+    void onDisable() override {
+        if (solver) solver->colliderContacts.unsubscribe(subscription);
+    }
+    void handle(rope::RopeSolver& s, const rope::CollisionEvent& e) {
+        for (const rope::Contact& c : e.contacts) {
+            if (double(c.distance) >= 0.01) continue;
+            engine::Collider* collider = rope::ColliderRegistry::get().collider(c.bodyB);
+            if (!collider || !collider->sceneObject().compareTag("Cutter")) continue;
+            const int particle = s.simplices().at(std::size_t(c.bodyA));
+            if (particle >= 18) continue;
+            if (rope->tear(particle)) {
+                rope->rebuildConstraintsFromElements();
+                ++tears;
+            }
+        }
+    }
+};
+
+TEST_F(EventsTest, KnifeThatTearsOnContactDropsTheBody) {
+    engine::Rigidbody& body = linkedBody("Body", {0, 6, 0}, 1.f);
+    BuiltRope built = hangBody(body, {0, 10, 0});
+    seconds(1.f);
+
+    engine::SceneObject& handlerObject = engine::world().createObject("Handler");
+    handlerObject.setActive(false); // its fields are set before it subscribes
+    auto& cutter = handlerObject.addComponent<Cutter>();
+    cutter.solver = &built.solver;
+    cutter.rope = &built.rope;
+    handlerObject.setActive(true);
+
+    engine::SceneObject& knife = anchor("Knife", {-1, 8, 0});
+    knife.tag = "Cutter";
+    knife.addComponent<engine::SphereCollider>().radius = 0.2f;
+    knife.addComponent<rope::RopeCollider>();
+    for (int i = 1; i <= 20; ++i) {
+        knife.transform().setPosition({-1.f + 0.1f * float(i), 8.f, 0.f});
+        step();
+    }
+    EXPECT_GE(cutter.tears, 1);
+    seconds(0.5f);
+    EXPECT_LT(body.transform().position().y, 4.f); // falling
+    EXPECT_LT(glm::distance(built.rope.position(0), glm::vec3(0, 10, 0)), 1e-4f);
+}
+
+} // namespace
+} // namespace hf::test
