@@ -1,12 +1,20 @@
-// The hangfree executable: runs the main loop. Without a window back end it runs headless, with a
-// fixed frame time and a seeded random source so that a run is repeatable.
+// The hangfree executable: runs the main loop. Without --headless it opens the game's window and
+// runs at the target frame rate with real frame times. Headless runs (and screenshot runs, so that
+// their picture is repeatable) use a fixed frame time and a seeded random source.
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/game_boot.h"
 #include "app/options.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/render_texts.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,7 +32,30 @@ int main(int argc, char** argv) {
     engine::World& world = engine::world();
     world.reset(options->seed);
 
-    const double frameTime = 1.0 / 60.0;
+    // A window for play, an offscreen surface for a headless screenshot, nothing otherwise.
+    std::unique_ptr<engine::Window> window;
+    engine::Renderer* renderer = nullptr;
+    const bool draws = !options->headless || options->screenshot;
+    if (draws) {
+        engine::WindowOptions windowOptions;
+        windowOptions.offscreen = options->headless;
+        windowOptions.vsync = !options->screenshot;
+        window = engine::Window::open(windowOptions, error);
+        if (!window) {
+            std::fprintf(stderr, "hangfree: %s%s\n", error.c_str(), options->headless ? "" : " (--headless runs without one)");
+            return 1;
+        }
+        auto made = std::make_shared<engine::Renderer>(*window);
+        renderer = made.get();
+        world.addSystem(std::move(made));
+    }
+
+    if (!app::BootGame()) return 1;
+
+    const bool realTime = window && !options->screenshot;
+    const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
     long frames = 0;
     auto done = [&] {
         if (options->frames) return frames >= *options->frames;
@@ -32,10 +63,35 @@ int main(int argc, char** argv) {
         return false;
     };
     while (!done()) {
+        if (window && !window->pollEvents()) break;
+        double frameTime = fixedFrameTime;
+        if (realTime) {
+            // Hold the target frame rate when the display's swap does not already.
+            const auto target = std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
+            const auto spent = Clock::now() - last;
+            if (spent < target) std::this_thread::sleep_for(target - spent);
+            const Clock::time_point now = Clock::now();
+            frameTime = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        if (options->screenshot) {
+            const bool lastFrame = options->frames ? frames + 1 >= *options->frames
+                                                   : engine::Time::time() + frameTime * engine::Time::timeScale() + 1e-9 >=
+                                                         *options->seconds;
+            if (lastFrame) renderer->requestCapture();
+        }
         world.frame(float(frameTime));
         ++frames;
     }
-    std::printf("hangfree: ran %ld frames, %.2f s of game time, headless, seed %u\n", frames,
-                engine::Time::time(), options->seed);
-    return 0;
+
+    int status = 0;
+    if (options->screenshot) {
+        auto image = renderer->takeCapture();
+        if (!image) engine::log::error(engine::render_texts::kNothingCaptured);
+        if (!image || !engine::render::writePng(*options->screenshot, *image)) status = 1;
+    }
+    std::printf("hangfree: ran %ld frames, %.2f s of game time, %s, seed %u\n", frames, engine::Time::time(),
+                window ? (options->headless ? "offscreen" : "windowed") : "headless", options->seed);
+    world.reset(); // the renderer goes before its window
+    return status;
 }

@@ -14,7 +14,7 @@ bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* usage() {
-    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N]";
+    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png]";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -57,6 +57,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 error = "--seed needs a whole number, not '" + *v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--screenshot") {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            if (v->empty() || v->starts_with("--")) {
+                error = "--screenshot needs a file name, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.screenshot = *v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -64,6 +72,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.frames && o.seconds) {
         error = "give --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    if (o.screenshot && !o.frames && !o.seconds) {
+        error = "--screenshot needs --frames N or --seconds S: the last frame is the one written";
         return std::nullopt;
     }
     return o;

@@ -8,10 +8,14 @@
 namespace app {
 
 struct Options {
+    // Without --headless the game opens a window (or fails to start when it cannot).
     bool headless = false;
     std::optional<int> frames;      // stop after this many frames
     std::optional<double> seconds;  // stop after this much game time
     std::uint32_t seed = 1;         // random seed of a headless run
+    // Write the last frame drawn as PNG here; needs --frames or --seconds to know when that is.
+    // With --headless the frame is drawn offscreen.
+    std::optional<std::string> screenshot;
     bool help = false;
 };
 

@@ -1,11 +1,15 @@
-# cmake -DSOURCE=dir -DDESTINATION=dir -DKEEP=name -DSTAMP=file -P copy_resources.cmake
-# Makes DESTINATION hold exactly the files of SOURCE, plus the top-level file KEEP (the packed
-# archive, written there by its own step). Unchanged files are not rewritten.
+# cmake -DSOURCE=dir -DDESTINATION=dir "-DKEEP=name|name" -DSTAMP=file -P copy_resources.cmake
+# Makes DESTINATION hold exactly the files of SOURCE, plus the files KEEP names ('|' between
+# them: the packed archive and the font, written there by their own steps). Unchanged files are
+# not rewritten.
 cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" KEEP "${KEEP}")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}" "${SOURCE}/*")
-if("${KEEP}" IN_LIST sources)
-  message(FATAL_ERROR "${SOURCE}/${KEEP} would collide with the packed archive of the same name")
-endif()
+foreach(kept IN LISTS KEEP)
+  if("${kept}" IN_LIST sources)
+    message(FATAL_ERROR "${SOURCE}/${kept} would collide with the file of the same name that the build writes")
+  endif()
+endforeach()
 foreach(rel IN LISTS sources)
   get_filename_component(dir "${DESTINATION}/${rel}" DIRECTORY)
   file(MAKE_DIRECTORY "${dir}")
@@ -14,7 +18,7 @@ endforeach()
 
 file(GLOB_RECURSE present RELATIVE "${DESTINATION}" "${DESTINATION}/*")
 foreach(rel IN LISTS present)
-  if(NOT rel IN_LIST sources AND NOT rel STREQUAL KEEP)
+  if(NOT rel IN_LIST sources AND NOT rel IN_LIST KEEP)
     file(REMOVE "${DESTINATION}/${rel}")
   endif()
 endforeach()

@@ -30,3 +30,22 @@ TEST(AppOptions, RejectsBadInputWithOneClearLine) {
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, ScreenshotTakesAFileAndNeedsAnEnd) {
+    std::string error;
+    auto o = app::parseOptions({"--headless", "--screenshot", "shot.png", "--frames", "30"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_FALSE(app::parseOptions({}, error)->screenshot);
+
+    const std::pair<std::vector<std::string>, const char*> bad[] = {
+        {{"--screenshot"}, "--screenshot needs a file name"},
+        {{"--screenshot", "--frames", "3"}, "not '--frames'"},
+        {{"--screenshot", "shot.png"}, "needs --frames N or --seconds S"},
+    };
+    for (const auto& [args, mentions] : bad) {
+        EXPECT_FALSE(app::parseOptions(args, error));
+        EXPECT_NE(error.find(mentions), std::string::npos) << error;
+    }
+}

@@ -1,4 +1,5 @@
-// The archive the build ships opens with the program's key and holds what assets/archive holds.
+// The archive the build ships opens with the program's key and holds what the content build
+// staged: assets/archive with the generated sounds and pictures.
 #include "archive_packer.h"
 #include "engine/assets/archive_key.h"
 #include "engine/assets/asset_archive.h"

@@ -1,0 +1,335 @@
+#include "game/flow/game_manager.h"
+
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/data/clone.h"
+#include "engine/data/component_fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_codecs.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/value_tweens.h"
+#include "game/flow/game_set.h"
+#include "game/flow/level_seams.h"
+#include "game/screens/toast_ui.h"
+#include "game/services/audio_manager.h"
+#include "game/services/extend_fun.h"
+#include "game/services/resource_manager.h"
+#include "game/texts.h"
+#include "sdk/manager/nmx_sdk_manager.h"
+
+namespace game {
+namespace {
+
+sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
+UserData& Record() { return GameSet::instance().userData; }
+
+// Every object of the loaded scenes that is active in the hierarchy and carries `tag`.
+std::vector<engine::SceneObject*> ActiveWithTag(std::string_view tag) {
+    std::vector<engine::SceneObject*> found;
+    std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+        if (!object.activeInHierarchy()) return;
+        if (object.compareTag(tag)) found.push_back(&object);
+        for (auto* child : object.transform().children()) visit(child->sceneObject());
+    };
+    for (auto* root : engine::world().rootObjects()) visit(*root);
+    return found;
+}
+
+// The music-note effect above an enemy, at (0, 3.7, 0) in its space.
+engine::ParticleSystem* PlaceMusicNote(const engine::ParticleSystem& effect, engine::SceneObject& enemy) {
+    engine::ParticleSystem& note = engine::data::clone(effect, &enemy.transform());
+    note.transform().localPosition = glm::vec3(0.f, 3.7f, 0.f);
+    return &note;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ creation and first frame
+
+void GameManager::onCreate() {
+    GameSet& hub = GameSet::instance();
+    hub.gameManager = this;
+    hub.SetGameConfig(); // returns at once when the hero ran it first
+    mer = engine::Random::range(0, int(WropeMeterial.size()));
+    hub.allUIGroup = nowAllUI;
+    hub.bgmSource = BGM;
+}
+
+void GameManager::onStart() {
+    // Without a configuration and an archive start-up has stopped with its error line; there is
+    // nothing to build the game from.
+    if (!GameSet::instance().configReady) {
+        engine::log::error(texts::kLogNotConfigured);
+        return;
+    }
+    MainCameraAdjust();
+    bad = Record().coin;
+    HideAllUI();
+    if (mainPageUI) mainPageUI->ShowUI();
+    InitGame();
+    SetBGMState();
+    setMTBGM();
+    Sdk().ShowBanner(sdk::NMXBannerAlign::BannerCenterBottomAlign);
+}
+
+void GameManager::onPhysicsStep() {
+    if (canUpDateCash) ShowCoins(Record().coin);
+    if (LevelLab) LevelLab->text = std::to_string(Record().level + 1);
+}
+
+void GameManager::ShowCoins(int coins) {
+    if (CashLab) CashLab->text = std::to_string(coins);
+}
+
+void GameManager::MainCameraAdjust() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !cans) return;
+    float h = cans->rect().height();
+    glm::vec3 position = camera->transform().position();
+    position.z = -(((h - 1920.f) / 100.f) * 1.5f + 35.f);
+    camera->transform().setPosition(position);
+}
+
+void GameManager::InitGame() {
+    if (LevelNode) LevelNode->sceneObject().setActive(true);
+    InitMap();
+    InitSkin();
+    CreatSkinBtn();
+}
+
+// ------------------------------------------------------------------ maps
+
+engine::SceneObject* GameManager::InstantiateFromArchive(const std::string& path, engine::Transform* parent) {
+    engine::SceneObject* original = ResourceManager::Instance().LoadRes<engine::SceneObject>(path);
+    if (!original) {
+        engine::log::error(std::string(texts::kLogMissingTemplate) + path);
+        return nullptr;
+    }
+    return &engine::data::clone(*original, parent);
+}
+
+engine::SceneObject* GameManager::InstantiateMap(std::size_t index) {
+    const std::vector<std::string>& maps = GameSet::instance().matter->allMap_Url;
+    if (index >= maps.size()) {
+        engine::log::error(std::string(texts::kLogNoMapEntry) + std::to_string(index));
+        return nullptr;
+    }
+    return InstantiateFromArchive(maps[index], MapNode.get());
+}
+
+void GameManager::InitMap() {
+    std::size_t count = GameSet::instance().matter->allMap_Url.size();
+    if (count == 0) {
+        engine::log::error(texts::kLogEmptyMapList);
+        return;
+    }
+    NowMap = InstantiateMap(std::size_t(Record().level) % count);
+}
+
+void GameManager::restart() {
+    mer = engine::Random::range(0, int(WropeMeterial.size())); // before the new map's ropes exist
+    const int level = Record().level;
+    const std::size_t count = GameSet::instance().matter->allMap_Url.size();
+    if (count == 0) {
+        engine::log::error(texts::kLogEmptyMapList);
+        return;
+    }
+    std::size_t index = std::size_t(level) % count;
+    // A non-zero multiple of the map count replays the eighth map, not the first.
+    if (index == 0) index = level == 0 ? 0 : 7;
+
+    if (EffNode) CleanNode(*EffNode);
+    if (AudioManager* sounds = GameSet::instance().audioManager.get(); sounds && sounds->source) {
+        sounds->source->stop();
+        sounds->source->play();
+    }
+    if (nowTar) nowTar->setPosition(glm::vec3(16.f, 10.f, 0.f));
+    if (NowMap) NowMap->setActive(false);
+
+    engine::SceneObject* made = InstantiateMap(index);
+    beObj = NowMap;
+    NowMap = made;
+
+    ExtendFun::DelayDoSecond(*this, 0.1f, [this] {
+        if (beObj) engine::world().destroy(*beObj);
+        setMTBGM();
+        if (BGM) BGM->stop();
+        checkBGM();
+    });
+}
+
+// ------------------------------------------------------------------ music
+
+void GameManager::setMTBGM() {
+    std::vector<engine::SceneObject*> characters = ActiveWithTag(texts::kTagCharacter);
+    std::vector<engine::SceneObject*> monsters = ActiveWithTag(texts::kTagMonster);
+    enemyCount = int(characters.size()) - 1 + int(monsters.size()); // the hero is a character too
+    musics.clear();
+    if (!musicEff) return;
+    for (engine::SceneObject* character : characters) {
+        engine::Ref<engine::ParticleSystem>* slot = LevelSeams::gunCatMusic ? LevelSeams::gunCatMusic(*character) : nullptr;
+        if (!slot) continue; // not a gun cat
+        engine::ParticleSystem* note = PlaceMusicNote(*musicEff, *character);
+        musics.emplace_back(note);
+        *slot = note;
+    }
+    for (engine::SceneObject* monster : monsters) {
+        engine::ParticleSystem* note = PlaceMusicNote(*musicEff, *monster);
+        musics.emplace_back(note);
+        if (auto* slot = LevelSeams::monsterMusic ? LevelSeams::monsterMusic(*monster) : nullptr) *slot = note;
+    }
+}
+
+void GameManager::checkBGM() {
+    if (!BGM) return;
+    if (enemyCount > 0) {
+        BGM->clip = MTBGM;
+        if (!BGM->isPlaying()) {
+            BGM->play();
+            for (auto& note : musics)
+                if (note) note->play();
+        }
+    } else {
+        BGM->stop();
+    }
+}
+
+void GameManager::SetBGMState() {
+    const bool soundOn = Record().setData.isSoundOn;
+    if (BGM) {
+        if (soundOn) BGM->play();
+        else BGM->stop();
+    }
+    if (AudioBGM) AudioBGM->mute = !soundOn;
+}
+
+// ------------------------------------------------------------------ play
+
+void GameManager::StartGame() {
+    HideAllUI();
+    if (gameUI) gameUI->ShowUI();
+    isStart = true;
+    if (BGM) BGM->stop();
+    checkBGM();
+    GameSet::instance().PlayInsertAD(sdk::NMXIVAdPositionName::IV_Start, sdk::IVADType::IV3);
+}
+
+void GameManager::HideAllUI() {
+    for (UI* screen : {mainPageUI.get(), gameUI.get(), settingUI.get(), storeUI.get(), gameOverUI.get()})
+        if (screen) screen->HideUI();
+}
+
+void GameManager::CleanNode(engine::Transform& node) {
+    // Destruction takes effect at the end of the frame, so the children stay in place meanwhile.
+    for (std::size_t i = 0; i < node.childCount(); ++i) engine::world().destroy(node.child(i)->sceneObject());
+}
+
+// ------------------------------------------------------------------ coins
+
+void GameManager::FlyObj(engine::Transform& what, int value, glm::vec3 startPos, glm::vec3 endPos,
+                         std::function<void()> call) {
+    if (value <= 0) return;
+    const int count = std::min(value, 30);
+    engine::Ref<engine::Transform> coinTemplate(what);
+    for (int i = 0; i < count; ++i) {
+        ExtendFun::DelayDoFrame(*this, i, [this, coinTemplate, i, count, startPos, endPos, call] {
+            if (!coinTemplate) return;
+            engine::SceneObject& coin = engine::data::clone(coinTemplate->sceneObject(), TopUINode.get());
+            coin.transform().setPosition(startPos);
+            const int dx = engine::Random::range(-200, 200);
+            const int dy = engine::Random::range(-200, 200);
+            const glm::vec3 scatter(startPos.x + float(dx), startPos.y + float(dy), 0.f);
+            engine::Ref<engine::SceneObject> flying(coin);
+            engine::tween::moveTo(coin.transform(), scatter, {.duration = 0.5f}).onComplete([flying, i, count, endPos, call] {
+                if (!flying) return;
+                engine::tween::moveTo(flying->transform(), endPos, {.duration = 1.f}).onComplete([flying, i, count, call] {
+                    if (i == count - 1 && call) call();
+                    if (flying) engine::world().destroy(*flying);
+                });
+            });
+        });
+    }
+}
+
+void GameManager::CanUpDateCoin() {
+    const int coins = Record().coin;
+    engine::tween::to<int>(
+        this, [this] { return bad; },
+        [this](int shown) {
+            bad = shown;
+            ShowCoins(shown);
+        },
+        coins, {.duration = 1.f})
+        .onComplete([this, coins] {
+            canUpDateCash = true;
+            bad = coins;
+        });
+}
+
+// ------------------------------------------------------------------ skins
+
+void GameManager::InitSkin() { InitSkin(Record().nowSkinId); }
+
+void GameManager::InitSkin(const std::string& skinId) {
+    if (SkinNode) CleanNode(*SkinNode);
+    const SkinConfig* skin = GameSet::instance().matter->GetSkinConfig(skinId);
+    if (!skin) {
+        engine::log::error(std::string(texts::kLogNoSkin) + skinId);
+        return;
+    }
+    engine::SceneObject* model = InstantiateFromArchive(skin->skin_Url, SkinNode.get());
+    if (!model) return;
+    // The preview shows the model without the hero's waist rope.
+    if (engine::Transform* waistRope = model->transform().find(texts::kWaistRopeName))
+        engine::world().destroy(waistRope->sceneObject());
+}
+
+void GameManager::CreatSkinBtn() {
+    if (skinBtnPar) CleanNode(*skinBtnPar);
+    SkinBtnList.clear();
+    const Matter& matter = *GameSet::instance().matter;
+    for (std::size_t i = 0; i < matter.allSkin.size(); ++i) {
+        engine::SceneObject* copy = InstantiateFromArchive(matter.skinBtnObj_Url, skinBtnPar.get());
+        if (!copy) return;
+        const std::string skinId = std::string(texts::kSkinIdPrefix) + std::to_string(i);
+        if (engine::Behaviour* button = LevelSeams::skinBtn ? LevelSeams::skinBtn(*copy, skinId) : nullptr)
+            SkinBtnList.emplace_back(button);
+    }
+    ResetSkinStateBtn();
+}
+
+void GameManager::ResetSkinStateBtn() {
+    if (!LevelSeams::skinBtnNowState) return;
+    for (auto& button : SkinBtnList)
+        if (button) LevelSeams::skinBtnNowState(*button);
+}
+
+void GameManager::SKSIN() {
+    if (UserSkinData* entry = Record().GetSkinData(id)) entry->isHave = true;
+    GameSet::instance().SaveUserData();
+}
+
+void GameManager::ADDLevel() {
+    Record().level += 1;
+    GameSet::instance().SaveUserData();
+}
+
+// ------------------------------------------------------------------ toasts
+
+void GameManager::ShowToast(const std::string& msg) {
+    engine::SceneObject* copy = InstantiateFromArchive(GameSet::instance().matter->toastUI_Url, TopUINode.get());
+    if (!copy) return;
+    if (ToastUI* toast = copy->getComponent<ToastUI>()) toast->ShowUI(msg);
+}
+
+HF_COMPONENT(GameManager, mainPageUI, gameUI, settingUI, storeUI, gameOverUI, BGM, AudioBGM, CashNode, CashLab, CoinObj,
+             nowTar, SkinNode, skinBtnPar, mer, ropeMeterial, WropeMeterial, SuccedEff, musicEff, EffNode, MapNode,
+             NowMap, TopUINode, LevelLab, LevelNode, isStart, nowAllUI, enemyCount, MTBGM, cans, musics, canUpDateCash,
+             id, beObj)
+HF_OPERATIONS(GameManager, StartGame, restart, checkBGM, SetBGMState, HideAllUI, CanUpDateCoin, InitSkin, CreatSkinBtn,
+              ResetSkinStateBtn, InitGame, InitMap, setMTBGM, MainCameraAdjust, SKSIN, ADDLevel)
+
+} // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+// The centre of the game scene: the screens, the music, the coin and level labels, the nodes
+// that hold the map, the skin preview, effects, toasts and flying coins, and the level's state.
+// It builds the game on its first frame, replaces the map on every restart, drives the battle
+// music, refreshes the labels every physics step, flies coins, builds the skin buttons and
+// shows toasts. It registers itself with the hub when it is created.
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/particle_system.h"
+#include "engine/assets/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/screens/ui.h"
+
+namespace game {
+
+class Player; // the hero, with the level code
+
+class GameManager final : public engine::Behaviour {
+public:
+    engine::Ref<UI> mainPageUI;
+    engine::Ref<UI> gameUI;
+    engine::Ref<UI> settingUI;
+    engine::Ref<UI> storeUI;
+    engine::Ref<UI> gameOverUI;
+    engine::Ref<engine::AudioSource> BGM;
+    engine::Ref<engine::AudioSource> AudioBGM;
+    engine::Ref<engine::Transform> CashNode;
+    engine::Ref<engine::Text> CashLab;
+    engine::Ref<engine::Transform> CoinObj;
+    engine::Ref<Player> player;
+    engine::Ref<engine::Transform> nowTar;
+    engine::Ref<engine::Transform> SkinNode;
+    engine::Ref<engine::Transform> skinBtnPar;
+    // The skin buttons made by CreatSkinBtn (the store's SkinBtn components).
+    std::vector<engine::Ref<engine::Behaviour>> SkinBtnList;
+    int mer = 0;
+    std::vector<std::shared_ptr<engine::Material>> ropeMeterial;
+    std::vector<std::shared_ptr<engine::Material>> WropeMeterial;
+    engine::Ref<engine::ParticleSystem> SuccedEff;
+    engine::Ref<engine::ParticleSystem> musicEff;
+    engine::Ref<engine::Transform> EffNode;
+    engine::Ref<engine::Transform> MapNode;
+    engine::Ref<engine::SceneObject> NowMap;
+    engine::Ref<engine::Transform> TopUINode;
+    engine::Ref<engine::Text> LevelLab;
+    engine::Ref<engine::Transform> LevelNode;
+    bool isStart = false;
+    engine::Ref<engine::CanvasGroup> nowAllUI;
+    int enemyCount = 0;
+    std::shared_ptr<engine::assets::AudioClip> MTBGM;
+    engine::Ref<engine::RectTransform> cans;
+    std::vector<engine::Ref<engine::ParticleSystem>> musics;
+    bool canUpDateCash = true;
+    std::string id;
+    engine::Ref<engine::SceneObject> beObj;
+
+    void StartGame();
+    void restart();
+    void checkBGM();
+    void SetBGMState();
+    void HideAllUI();
+    void CanUpDateCoin();
+    void FlyObj(engine::Transform& what, int value, glm::vec3 startPos, glm::vec3 endPos, std::function<void()> call);
+    void InitSkin();
+    void InitSkin(const std::string& skinId);
+    void CreatSkinBtn();
+    void ResetSkinStateBtn();
+    void ShowToast(const std::string& msg);
+    void InitGame();
+    void InitMap();
+    void setMTBGM();
+    void MainCameraAdjust();
+    void CleanNode(engine::Transform& node);
+    void SKSIN();
+    void ADDLevel();
+
+    void onCreate() override;
+    void onStart() override;
+    void onPhysicsStep() override;
+
+private:
+    int bad = 0;
+
+    // A copy of the archive's template at `path` under `parent`, or null (with an error line).
+    engine::SceneObject* InstantiateFromArchive(const std::string& path, engine::Transform* parent);
+    // The map for `index`, made under MapNode; null when the list has no such entry.
+    engine::SceneObject* InstantiateMap(std::size_t index);
+    void ShowCoins(int coins);
+};
+
+} // namespace game

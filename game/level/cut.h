@@ -1,0 +1,33 @@
+#pragma once
+// A knife that follows the primary mouse button: while the button is held it sits where the
+// pointer's ray from the main camera meets a knife surface, and stays at the last such point
+// when the pointer is over anything else. Its trail is hidden while it jumps to a new press.
+#include <glm/glm.hpp>
+
+#include "engine/anim/trail_renderer.h"
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/input/joysticks_panel.h"
+
+namespace game {
+
+class Cut final : public engine::Behaviour {
+public:
+    engine::Ref<JoysticksPanel> touch;
+    engine::Ref<engine::TrailRenderer> dao;
+    glm::vec3 lastHitPoint{16.f, 10.f, 0.f};
+
+    static constexpr float kRayLength = 100.f;
+    static constexpr float kTrailSeconds = 0.2f;
+    static constexpr float kTrailOffSeconds = 0.001f;
+    static constexpr float kTrailReturnSeconds = 0.1f;
+
+    void onFrame() override;
+
+private:
+    void Aim();
+    void SetTrailTime(float seconds);
+    void SetTrailShown(bool on);
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#include "game/level/kill_protocol.h"
+
+#include "game/texts.h"
+
+namespace game {
+
+engine::Animator* AnimatorOf(const engine::SceneObject& creature) {
+    return creature.getComponentInChildren<engine::Animator>();
+}
+
+bool IsMarkedDead(const engine::SceneObject& creature) {
+    const engine::Animator* animator = AnimatorOf(creature);
+    return animator && animator->getBool(texts::kAnimDead);
+}
+
+void Kill(const engine::SceneObject& creature) {
+    engine::Animator* animator = AnimatorOf(creature);
+    if (!animator) return;
+    animator->play(texts::kStateDeath);
+    animator->setBool(texts::kAnimDead, true);
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "game/services/type_name.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+namespace game {
+
+std::string readableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+} // namespace game

@@ -1,0 +1,133 @@
+#pragma once
+// Every text literal of the game that is ours to choose: tags, layer names, animator parameters
+// and states, object names, save keys, resource paths and log lines. Defined once, used from here.
+#include <string_view>
+
+namespace game::texts {
+
+// ---- the player record and start-up
+inline constexpr std::string_view kSaveKey = "player_record";
+inline constexpr std::string_view kDefaultSkinId = "skin_0";
+// Skin buttons turn a position into an ID with this prefix; the configured skins follow it.
+inline constexpr std::string_view kSkinIdPrefix = "skin_";
+inline constexpr std::string_view kMatterResource = "Matter.json";
+inline constexpr std::string_view kArchiveResource = "archive.bytes";
+inline constexpr std::string_view kLogRecordFound = "player record found";
+inline constexpr std::string_view kLogRecordCreated = "no player record yet: starting a new one";
+inline constexpr std::string_view kLogLoadingDone = "loading screen done";
+
+// ---- hub, services, game manager and the game scene (flow)
+inline constexpr std::string_view kLogConsoleUnavailable = "debug console: not available in this build, going on without it";
+inline constexpr std::string_view kLogStartupPrefix = "start-up: ";
+inline constexpr std::string_view kLogNoMatter = "cannot load the configuration asset; start-up stops here";
+inline constexpr std::string_view kLogBadMatter = " is not a configuration asset: ";
+inline constexpr std::string_view kLogNoArchive = "cannot load the asset archive; start-up stops here";
+inline constexpr std::string_view kLogBadArchive = "cannot open the asset archive: ";
+inline constexpr std::string_view kLogNotConfigured = "game manager: start-up did not finish, the game cannot be built";
+inline constexpr std::string_view kLogNoArchiveYet = "resources: the asset archive is not open yet; cannot load ";
+inline constexpr std::string_view kLogCannotDecode = "resources: cannot decode ";
+// A GUID byte as two lower-case hex digits.
+inline constexpr const char* kGuidByteFormat = "%02x";
+inline constexpr std::string_view kLogSaveFailed = "the player record could not be saved";
+inline constexpr std::string_view kLogNoSkin = "game manager: no configured skin ";
+inline constexpr std::string_view kLogMissingTemplate = "game manager: the archive has no template ";
+inline constexpr std::string_view kLogNoMapEntry = "game manager: the map list has no entry ";
+inline constexpr std::string_view kLogEmptyMapList = "game manager: the map list is empty";
+// The localisation term whose translation names the language, and the two texts it is compared with.
+inline constexpr std::string_view kLanTerm = "LanguageName";
+inline constexpr std::string_view kLanTextCN = "CN";
+inline constexpr std::string_view kLanTextEN = "EN";
+// The toast text for a rewarded advertisement that could not be shown.
+inline constexpr std::string_view kRewardFailedTerm = "RewardAdFailed";
+// GetMD5String appends each digest byte in this form (two lower-case hex digits).
+inline constexpr const char* kMD5ByteFormat = "%02x";
+// Where the machine's unique identifier is read from.
+inline constexpr std::string_view kMachineIdFile = "/etc/machine-id";
+// Objects made by the singleton bases are named with this prefix and the type's full name.
+inline constexpr std::string_view kSingletonPrefix = "[Singleton] ";
+// The child of a skin model that is the hero's waist rope; the skin preview removes it.
+inline constexpr std::string_view kWaistRopeName = "WaistRope";
+// Tags of the characters (the hero and the gun cats) and of the melee monsters.
+inline constexpr std::string_view kTagCharacter = "Character";
+inline constexpr std::string_view kTagMonster = "Monster";
+// The game scene and the localisation terms, in the resources folder.
+inline constexpr std::string_view kGameSceneResource = "scenes/Game.json";
+inline constexpr std::string_view kTermsResource = "l10n/terms.json";
+
+// ---- screens and touch (game/screens, game/input)
+// The knife: the layer its surface colliders are on and the tag that marks a knife surface.
+inline constexpr std::string_view kKnifeLayer = "Knife";
+inline constexpr std::string_view kKnifeSurfaceTag = "KnifeSurface";
+// The device-model token of the notched-device test.
+inline constexpr std::string_view kNotchModelToken = "iPhone";
+// Triggers of a button's press animation.
+inline constexpr std::string_view kButtonPressTrigger = "Press";
+inline constexpr std::string_view kButtonReleaseTrigger = "Release";
+// Scene data errors of the touch panel (followed by the panel object's name).
+inline constexpr std::string_view kPanelNoRect = "touch panel without a rect transform: ";
+inline constexpr std::string_view kPanelNoCanvas = "touch panel without mainCanvas: ";
+inline constexpr std::string_view kPanelNoParent = "touch panel in moving mode without a parent to listen to: ";
+
+// ---- win and loss screen, skin offer, store and skin buttons (game/screens)
+// Every analytics event of the game goes out under this category and key, with its own value.
+inline constexpr std::string_view kGameEventCategory = "game";
+inline constexpr std::string_view kGameEventKey = "action";
+inline constexpr std::string_view kEventWin = "level_win";
+inline constexpr std::string_view kEventLoss = "level_fail";
+inline constexpr std::string_view kEventSkinProgress = "skin_progress";
+inline constexpr std::string_view kEventSkinProgressFull = "skin_progress_full";
+inline constexpr std::string_view kEventStore = "store_open";
+// Coin amounts on the win screen: this prefix, then the decimal number.
+inline constexpr std::string_view kCoinTextPrefix = "+";
+// The skin offer's progress text once the bar is full.
+inline constexpr std::string_view kProgressFullText = "100";
+inline constexpr std::string_view kLogOfferAllOwned = "skin offer: every skin is owned, nothing to offer";
+inline constexpr std::string_view kLogOfferedSkin = "skin offer: offering ";
+inline constexpr std::string_view kLogOfferNoSkin = "skin offer: no configured skin ";
+// The store's random unlock.
+inline constexpr std::string_view kNoCoinsToast = "Not enough coins";
+inline constexpr std::string_view kLogUnlockNoCoins = "store: fewer coins than an unlock costs, nothing unlocked";
+inline constexpr std::string_view kLogUnlockAllOwned = "store: every skin is owned, nothing to unlock";
+inline constexpr std::string_view kLogSkinBtnNoSkin = "skin button: no configured skin ";
+
+// ---- level play: hero, ground zones, exit door, axle, plank and maces (game/level)
+// Animator parameters of the kill protocol and the hero, shared by every killer and zone.
+inline constexpr std::string_view kAnimDead = "isDead";
+inline constexpr std::string_view kAnimWalk = "isWalk";
+inline constexpr std::string_view kAnimFall = "isFall";
+inline constexpr std::string_view kAnimWin = "isWin";
+// States played by name: a victim's death and the exit door's opening.
+inline constexpr std::string_view kStateDeath = "Death";
+inline constexpr std::string_view kStateDoorOpen = "Open";
+// What the hero stands on, and what stops a turning plank.
+inline constexpr std::string_view kTagGround = "Ground";
+inline constexpr std::string_view kTagPlankStop = "PlankStop";
+// The texture property whose offset a mace scrolls (the renderer's main texture).
+inline constexpr std::string_view kMaceScrollTexture = "_MainTex";
+inline constexpr std::string_view kLogHeroDead = "hero: dead";
+inline constexpr std::string_view kLogHeroWinWalk = "hero: walking into the door";
+inline constexpr std::string_view kLogHeroWinWalkDone = "hero: inside the door";
+inline constexpr std::string_view kLogSwampSink = "swamp: the hero sinks";
+inline constexpr std::string_view kLogHeroNoSkin = "hero: no configured skin ";
+inline constexpr std::string_view kLogHeroNoSkinModel = "hero: the archive has no skin model ";
+
+// ---- level play: rope builders and rope cutting (game/level)
+// The child of a hanging object where its rope ends.
+inline constexpr std::string_view kRopeEndPointName = "RopePoint";
+// Builders with one of these names start their ropes at the right end of their own box and are
+// pulled by them (they carry a rigid body).
+inline constexpr std::string_view kDynamicBuilderName1 = "SwingBar";
+inline constexpr std::string_view kDynamicBuilderName2 = "SwingHook";
+// Names of a rope path's two control points.
+inline constexpr std::string_view kRopeStartControlName = "RopeStart";
+inline constexpr std::string_view kRopeEndControlName = "RopeEnd";
+// The tag of the knife's collider: what cuts ropes.
+inline constexpr std::string_view kTagCutter = "Cutter";
+// The rope solver operation called 1 s after the handler's first frame (by name).
+inline constexpr std::string_view kOpReadSimplexCount = "getasd";
+inline constexpr std::string_view kLogRopeFirstCut = "rope: first cut";
+inline constexpr std::string_view kLogRopeNoTemplate = "rope builder: no rope solver template at ";
+inline constexpr std::string_view kLogRopeBadTemplate = "rope builder: the rope solver template has no solver, rope or handler: ";
+inline constexpr std::string_view kLogRopeNoEndPoint = "rope builder: anchor without its rope end point child: ";
+
+} // namespace game::texts
