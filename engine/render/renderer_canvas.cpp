@@ -23,7 +23,7 @@ void drawImage(gl::RenderState& s, const Image& image, const Corners& box, const
     if (shown <= 0.f) return;
     s.batch.begin(s.textureOr(s.textures.get(image.sprite)), GL_TRIANGLES, matrix);
     auto vertex = [&](glm::vec2 f) { return gl::FlatVertex{box.at(f), f, colour}; };
-    const bool radial = image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360;
+    const bool radial = image.imageType == ImageType::Filled && image.fillMethod == FillMethod::Radial360;
     if (!radial) {
         s.batch.quad(vertex({0, 0}), vertex({shown, 0}), vertex({shown, 1}), vertex({0, 1}));
         return;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-float Image::shownFraction() const { return type == ImageType::Filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f; }
+float Image::shownFraction() const { return imageType == ImageType::Filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f; }
 
 void Image::setNativeSize() {
     RectTransform* rect = rectTransform();

@@ -19,7 +19,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(FillMethod, {{FillMethod::Horizontal, "Horizontal"}
 class Image final : public Graphic {
 public:
     std::shared_ptr<assets::Sprite> sprite; // none: a plain rectangle of the colour
-    ImageType type = ImageType::Simple;
+    // Named apart from "type", the key that names a component in scene data.
+    ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.f;
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button_call_codec.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -17,7 +18,8 @@ namespace engine {
 HF_COMPONENT(RectTransform, anchorMin, anchorMax, pivot, sizeDelta)
 HF_COMPONENT(Canvas, renderMode, referenceResolution, matchWidthOrHeight)
 HF_COMPONENT(CanvasGroup, alpha, interactable, blocksRaycasts)
-HF_COMPONENT(Image, colour, raycastTarget, sprite, type, fillMethod, fillAmount)
+HF_COMPONENT(Image, colour, raycastTarget, sprite, imageType, fillMethod, fillAmount)
+HF_COMPONENT(GridLayout, cellSize, spacing, columns)
 HF_COMPONENT(Text, colour, raycastTarget, text, fontSize, alignment)
 HF_COMPONENT(Button, interactable, onClick)
 HF_COMPONENT(Scrollbar, handleRect, direction, value, size)

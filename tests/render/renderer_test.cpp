@@ -70,10 +70,10 @@ TEST_F(RenderTest, LightAndAmbientShadeAFaceTurnedAway) {
 TEST_F(RenderTest, FillAmountAndGroupOpacityDecideWhatAnImageCovers) {
     auto& canvas = addCanvas();
     auto& half = addImage(canvas, {0, 0}, {1080, 400}, {1, 0, 0, 1}); // 540 x 200 pixels
-    half.type = engine::ImageType::Filled;
+    half.imageType = engine::ImageType::Filled;
     half.fillAmount = 0.5f;
     auto& quarter = addImage(canvas, {0, 800}, {400, 400}, {0, 1, 0, 1}); // 200 x 200 pixels at y 400
-    quarter.type = engine::ImageType::Filled;
+    quarter.imageType = engine::ImageType::Filled;
     quarter.fillMethod = engine::FillMethod::Radial360;
     quarter.fillAmount = 0.25f;
     auto& hidden = addImage(canvas, {0, 1400}, {400, 400}, {0, 0, 1, 1});

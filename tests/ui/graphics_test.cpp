@@ -4,6 +4,10 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -68,7 +72,7 @@ TEST_F(GraphicsTest, AFilledImageShowsItsClampedFillAndASimpleOneAll) {
     auto& image = *makePanel(canvas, "Bar", {0, 0}, {100, 10}).getComponent<engine::Image>();
     image.fillAmount = 0.3f;
     EXPECT_EQ(image.shownFraction(), 1.f);
-    image.type = engine::ImageType::Filled;
+    image.imageType = engine::ImageType::Filled;
     EXPECT_FLOAT_EQ(image.shownFraction(), 0.3f);
     image.fillAmount = 1.7f;
     EXPECT_EQ(image.shownFraction(), 1.f);
@@ -96,3 +100,35 @@ TEST_F(GraphicsTest, NativeSizeTakesThePicturesPixelsAndKeepsThePlace) {
 
 } // namespace
 } // namespace uitest
+
+TEST(GridLayoutTest, PlacesActiveChildrenInRowsFromTheUpperLeft) {
+    engine::world().reset();
+    engine::SceneObject& canvas = engine::world().createObject("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    canvas.addComponent<engine::RectTransform>();
+    engine::SceneObject& grid = engine::world().createObject("Grid", &canvas.transform());
+    auto& gridRect = grid.addComponent<engine::RectTransform>();
+    gridRect.anchorMin = gridRect.anchorMax = {0.f, 1.f};
+    gridRect.pivot = {0.f, 1.f};
+    gridRect.sizeDelta = {300.f, 300.f};
+    auto& layout = grid.addComponent<engine::GridLayout>();
+    layout.cellSize = {100.f, 50.f};
+    layout.spacing = {10.f, 5.f};
+    layout.columns = 2;
+    std::vector<engine::RectTransform*> cells;
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject& cell = engine::world().createObject("Cell", &grid.transform());
+        cells.push_back(&cell.addComponent<engine::RectTransform>());
+    }
+    cells[1]->sceneObject().setActive(false); // hidden cells take no place
+    engine::world().runFrames(1);
+
+    const engine::Rect top = gridRect.worldRect();
+    const glm::vec2 upperLeft{top.min.x, top.max().y};
+    const auto centreOf = [&](int i) { return cells[i]->worldRect().center() - upperLeft; };
+    EXPECT_EQ(centreOf(0), glm::vec2(50.f, -25.f));
+    EXPECT_EQ(centreOf(2), glm::vec2(160.f, -25.f));
+    EXPECT_EQ(centreOf(3), glm::vec2(50.f, -80.f));
+    EXPECT_EQ(cells[3]->worldRect().size, glm::vec2(100.f, 50.f));
+    engine::world().reset();
+}

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_set.h"
 #include "game/texts.h"
@@ -104,4 +105,22 @@ TEST(MainRoad, LabelsFollowTheRecord) {
     game.frames(3);
     EXPECT_EQ(textOf(game, "Canvas/Level/Number"), "5");
     EXPECT_EQ(textOf(game, "Canvas/Cash/Amount"), "250");
+}
+
+TEST(MainRoad, TheStoreLaysItsSkinButtonsOutSideBySide) {
+    GameHarness game;
+    startUp(game);
+    game.tap("Canvas/MainPageUI/Content/StoreButton");
+    game.wait(0.5);
+    engine::Transform& buttons = game.get("Canvas/StoreUI/Content/Panel/SkinButtons").transform();
+    ASSERT_GE(buttons.childCount(), 3u);
+    std::vector<engine::Rect> rects;
+    for (auto* child : buttons.children())
+        if (child->sceneObject().activeSelf()) rects.push_back(child->sceneObject().getComponent<engine::RectTransform>()->worldRect());
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            const bool apart = rects[i].max().x <= rects[j].min.x || rects[j].max().x <= rects[i].min.x ||
+                               rects[i].max().y <= rects[j].min.y || rects[j].max().y <= rects[i].min.y;
+            EXPECT_TRUE(apart) << "skin buttons " << i << " and " << j << " overlap";
+        }
 }
