@@ -14,7 +14,7 @@
 #include "engine/storage/data_directory.h"
 #include "engine/storage/save_store.h"
 #include "game/texts.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "tests/game/harness/game_harness.h"
 #include "sdk/dispatch/loom.h"
 #include "sdk/java/java_names.h"
 
@@ -69,32 +69,9 @@ void SetFailToShow(bool on) { EXPECT_TRUE(StandIn().callStatic(names::kStandInSe
 
 } // namespace standin
 
-namespace {
-
-// The SDK's parked callbacks outlive a test's world.
-void ClearParkedCallbacks() {
-    using Hub = sdk::NMXSDKCallback;
-    Hub::initCallback.Set({});
-    Hub::gameFocusAction.Set({});
-    Hub::interstitialCallback.Set({});
-    Hub::rewardCallback.Set({});
-    Hub::showFailedCallback.Set({});
-}
-
-} // namespace
-
 void GameLoopTest::SetUp() {
-    engine::world().reset();
-    game::GameSet::ResetInstanceForTests();
-    engine::l10n::Localization::instance().clear();
-    engine::Layers::reset();
-    engine::Random::seed(9);
-    engine::storage::setDataDirectory(dataDir.path());
-    engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
+    hf::test::resetGameState(dataDir.path(), 9);
     standin::Reset();
-    ClearParkedCallbacks();
-    // The dispatcher is made once per run; this run's world is new for each test.
-    engine::world().createObject("Loom").addComponent<sdk::Loom>();
 
     ASSERT_TRUE(app::BootGame());
     ASSERT_TRUE(Hub().gameManager);
@@ -105,13 +82,7 @@ void GameLoopTest::SetUp() {
 
 void GameLoopTest::TearDown() {
     EXPECT_TRUE(standin::AwaitIdle());
-    engine::world().reset();
-    game::GameSet::ResetInstanceForTests();
-    engine::l10n::Localization::instance().clear();
-    engine::Layers::reset();
-    engine::storage::setDataDirectory({});
-    engine::assets::Resources::setResourcesRoot({});
-    ClearParkedCallbacks();
+    hf::test::clearGameState();
     standin::Reset();
 }
 
