@@ -50,7 +50,7 @@ void ExtrudedRopeRenderer::addPiece(const Rope& rope, const std::vector<int>& pi
         const glm::vec3 binormal = glm::cross(tangent, normal);
 
         const glm::vec3 center = rope.position(piece[i]);
-        const float radius = rope.radius(piece[i]) * thicknessScale;
+        const float radius = rope.radius(piece[i]) * thicknessScale * kRadiusPerScale;
         const float v = (arc[i] - anchor) * scaleV * uvScale.y;
         for (int s = 0; s < ringSize; ++s) {
             const float u = float(s) / float(ringSize - 1);

@@ -208,7 +208,7 @@ TEST_F(RenderTest, ARopesTubeIsDrawnWithItsMaterial) {
     auto& ropeObject = engine::world().createObject("Rope", &solver.transform());
     auto& r = ropeObject.addComponent<rope::Rope>();
     r.setBlueprint(blueprint);
-    ropeObject.addComponent<rope::ExtrudedRopeRenderer>().thicknessScale = 5.f; // half a unit thick
+    ropeObject.addComponent<rope::ExtrudedRopeRenderer>().thicknessScale = 50.f; // half a unit thick
     auto material = std::make_shared<engine::Material>();
     material->colour = {1, 0, 0, 1};
     ropeObject.addComponent<engine::MeshRenderer>().material = material;

@@ -24,7 +24,7 @@ TEST_F(RendererTest, TubeFollowsTheParticles) {
     for (std::size_t p = 0; p < 21; ++p) {
         for (std::size_t s = 0; s < ring; ++s) {
             const glm::vec3 offset = mesh.positions[p * ring + s] - built.rope.position(int(p));
-            EXPECT_NEAR(glm::length(offset), 0.1f * 15.f, 1e-4f);
+            EXPECT_NEAR(glm::length(offset), 0.1f * 15.f * rope::ExtrudedRopeRenderer::kRadiusPerScale, 1e-4f);
             EXPECT_NEAR(offset.x, 0.f, 1e-4f); // rings stand across the rope
             EXPECT_NEAR(glm::dot(glm::normalize(offset), mesh.normals[p * ring + s]), 1.f, 1e-4f);
         }

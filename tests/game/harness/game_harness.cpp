@@ -110,16 +110,20 @@ void GameHarness::drag(glm::vec2 from, glm::vec2 to, int steps) {
     frames(1);
 }
 
-void GameHarness::play(const std::vector<Touch>& touches) {
+void GameHarness::play(const std::vector<Touch>& touches, const std::function<void()>& eachFrame) {
     const double start = engine::Time::time();
+    auto step = [&] {
+        frames(1);
+        if (eachFrame) eachFrame();
+    };
     for (const Touch& t : touches) {
-        while (engine::Time::time() - start + 1e-9 < t.at) frames(1);
+        while (engine::Time::time() - start + 1e-9 < t.at) step();
         switch (t.kind) {
         case Touch::Kind::Down: touchDown(t.position); break;
         case Touch::Kind::Move: touchMove(t.position); break;
         case Touch::Kind::Up: touchUp(t.position); break;
         }
-        frames(1);
+        step();
     }
 }
 

@@ -51,7 +51,8 @@ public:
     void touchUp(glm::vec2 screen);
     // A straight drag from `from` to `to` in `steps` moves, one frame each.
     void drag(glm::vec2 from, glm::vec2 to, int steps = 10);
-    void play(const std::vector<Touch>& touches);
+    // Plays the touches at their times; `eachFrame`, when given, runs after every frame stepped.
+    void play(const std::vector<Touch>& touches, const std::function<void()>& eachFrame = {});
 
     void frames(int count = 1);
     void wait(double seconds);

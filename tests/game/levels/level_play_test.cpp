@@ -1,0 +1,197 @@
+// The shipped levels, played headless through the real game from the main page with the touches
+// recorded beside each map: the solution reaches the win screen, the wrong cut kills the hero and
+// the loss screen is asked for 1 s after his death. Every frame of play the hero and every rope
+// are checked to stay where a stable simulation keeps them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/rope/rope.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_set.h"
+#include "game/level/player.h"
+#include "tests/game/harness/game_harness.h"
+#include "tests/game/levels/recorded_touches.h"
+
+namespace {
+
+using hf::test::GameHarness;
+using hf::test::RecordedLevel;
+
+constexpr const char* kStartButton = "Canvas/MainPageUI/Content/StartButton";
+constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
+constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
+
+// Each level loads the map of its number; how many ropes hold the hero there at the start.
+struct LevelCase {
+    int level;
+    int ropesOnHero;
+};
+
+constexpr LevelCase kLevels[] = {
+    {0, 1}, // one rope; a tied crawling mace
+    {1, 2}, // two hooks; a mace at the bottom of either swing
+    {2, 1}, // ledge, walk left, swamp, a fast two-point mace tied above the low ground
+    {3, 1}, // a two-point mace swinging from a hook that slides along a beam
+    {4, 1}, // an axle of maces held still by a rope
+    {5, 1}, // one hook with three anchors: the hero between two tied crawling maces
+    {6, 2}, // a swinging bar (a builder pulled by its own rope) and a side hook
+    {7, 3}, // three hooks
+};
+constexpr std::uint32_t kSeeds[] = {1, 2, 3};
+
+// Where a stable run keeps things: the hero stands no lower than on the lowest floor (ground top
+// -4, his centre 2.5 above his feet) with a little give for landing, stays in the visible width,
+// and walks into the door up to depth 7; rope particles stay over the ground (torn pieces come to
+// rest on it) and below the hooks, none moves faster than a falling or whipping piece does, and
+// no intact rope element stretches beyond a few times its rest length.
+constexpr float kLowestHeroY = -1.5f - 0.35f;
+constexpr float kHighestHeroY = 20.f;
+constexpr float kHalfWidth = 11.5f;
+constexpr float kDoorDepth = 7.f;
+constexpr float kRopeHalfWidth = 22.f;
+constexpr float kRopeLowest = -6.f;
+constexpr float kRopeHighest = 20.f;
+constexpr float kRopeHalfDepth = 4.f;
+constexpr float kRopeTopSpeed = 40.f;
+constexpr float kMaxElementStretch = 4.f;
+
+constexpr double kPlaySeconds = 20.0;
+constexpr double kLossScreenDelay = 1.0;
+constexpr double kDelayTolerance = 0.05;
+
+double now() { return engine::Time::time(); }
+
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+class LevelPlay : public testing::TestWithParam<std::tuple<LevelCase, std::uint32_t>> {
+protected:
+    LevelPlay() : game(std::get<1>(GetParam())) {}
+
+    const LevelCase& levelCase() const { return std::get<0>(GetParam()); }
+
+    RecordedLevel recorded() const {
+        try {
+            return hf::test::LoadRecordedLevel(hf::test::RecordedLevelFile(levelCase().level),
+                                               1.0 / engine::Time::targetFrameRate());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            return {};
+        }
+    }
+
+    // Boots into the level through the record, waits for the main page and taps Start.
+    void startLevel() {
+        // The record is read when the game scene is made; the map is built on the first frame.
+        game::GameSet::instance().userData.level = levelCase().level;
+        ASSERT_TRUE(game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0));
+        game.tap(kStartButton);
+        ASSERT_TRUE(game.isShown("Canvas/GameUI")) << "Start leads into play";
+        manager = game::GameSet::instance().gameManager.get();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->NowMap);
+        EXPECT_EQ(manager->NowMap->name, "Map_" + std::to_string(levelCase().level));
+        ASSERT_TRUE(manager->player);
+        hero = manager->player.get();
+        EXPECT_EQ(hero->RopeHoldCount, levelCase().ropesOnHero);
+        EXPECT_FALSE(hero->CutOver);
+    }
+
+    // The checks of one frame of play; also notes when the hero died and when the loss screen
+    // first showed.
+    void checkFrame() {
+        if (!hero) return;
+        if (hero->isDead && !deathTime) deathTime = now();
+        if (game.isShown(kLosePanel) && !lossShownTime) lossShownTime = now();
+        if (unstable) return; // one report is enough
+        const glm::vec3 at = hero->transform().position();
+        if (!finite(at) || std::abs(at.x) > kHalfWidth || at.y < kLowestHeroY || at.y > kHighestHeroY || at.z < -1.f ||
+            at.z > kDoorDepth + 0.5f) {
+            unstable = true;
+            ADD_FAILURE() << "hero at (" << at.x << ", " << at.y << ", " << at.z << ") at t = " << now();
+        }
+        for (const engine::rope::Rope* rope : engine::world().findObjectsOfType<engine::rope::Rope>()) {
+            for (int p = 0; p < rope->activeParticleCount(); ++p) {
+                const glm::vec3 x = rope->position(p);
+                const float speed = glm::length(rope->velocity(p));
+                if (!finite(x) || std::abs(x.x) > kRopeHalfWidth || x.y < kRopeLowest || x.y > kRopeHighest ||
+                    std::abs(x.z) > kRopeHalfDepth || !(speed <= kRopeTopSpeed)) {
+                    unstable = true;
+                    ADD_FAILURE() << "rope particle " << p << " at (" << x.x << ", " << x.y << ", " << x.z << "), speed " << speed
+                                  << " at t = " << now();
+                    return;
+                }
+            }
+            for (const auto& e : rope->elements()) {
+                if (e.second != e.first + 1) continue; // torn
+                const float length = glm::distance(rope->position(e.first), rope->position(e.second));
+                if (length > kMaxElementStretch * e.restLength) {
+                    unstable = true;
+                    ADD_FAILURE() << "rope element " << e.first << " stretched to " << length / e.restLength
+                                  << " times its rest length at t = " << now();
+                    return;
+                }
+            }
+        }
+    }
+
+    bool runChecked(const std::function<bool()>& done, double seconds) {
+        return game.runUntil([&] {
+            checkFrame();
+            return done();
+        }, seconds);
+    }
+
+    GameHarness game;
+    game::GameManager* manager = nullptr;
+    game::Player* hero = nullptr;
+    std::optional<double> deathTime;
+    std::optional<double> lossShownTime;
+    bool unstable = false;
+};
+
+TEST_P(LevelPlay, TheRecordedSolutionReachesTheWinScreen) {
+    const RecordedLevel touches = recorded();
+    ASSERT_FALSE(touches.solution.empty());
+    startLevel();
+    if (HasFatalFailure()) return;
+
+    game.play(touches.solution, [&] { checkFrame(); });
+    ASSERT_TRUE(runChecked([&] { return game.isShown(kWinPanel); }, kPlaySeconds)) << "no win screen";
+    EXPECT_TRUE(hero->isWin);
+    EXPECT_TRUE(hero->CutOver);
+    EXPECT_FALSE(hero->isDead);
+    EXPECT_FALSE(game.isShown(kLosePanel));
+}
+
+TEST_P(LevelPlay, TheRecordedWrongCutKillsTheHeroAndTheLossScreenFollowsASecondLater) {
+    const RecordedLevel touches = recorded();
+    ASSERT_FALSE(touches.wrongCut.empty());
+    startLevel();
+    if (HasFatalFailure()) return;
+
+    game.play(touches.wrongCut, [&] { checkFrame(); });
+    ASSERT_TRUE(runChecked([&] { return hero->isDead; }, kPlaySeconds)) << "the hero survived the wrong cut";
+    ASSERT_TRUE(deathTime);
+    ASSERT_TRUE(runChecked([&] { return lossShownTime.has_value(); }, kLossScreenDelay + 0.5)) << "no loss screen";
+    EXPECT_NEAR(*lossShownTime - *deathTime, kLossScreenDelay, kDelayTolerance);
+    EXPECT_FALSE(game.isShown(kWinPanel));
+    EXPECT_FALSE(hero->isWin);
+}
+
+std::string caseName(const testing::TestParamInfo<LevelPlay::ParamType>& info) {
+    return "Level" + std::to_string(std::get<0>(info.param).level) + "_Seed" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelPlay, testing::Combine(testing::ValuesIn(kLevels), testing::ValuesIn(kSeeds)),
+                         caseName);
+
+} // namespace
