@@ -1,5 +1,7 @@
 #include "tests/game/flow_support/flow_fixture.h"
 
+#include "tests/game/harness/game_harness.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -33,16 +35,6 @@ std::string ToastTemplate() {
       "children": [{"name": "Backdrop", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]},
                    {"name": "Content", "components": [{"type": "RectTransform"}],
                     "children": [{"name": "Msg", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]}]})";
-}
-
-// The SDK's parked callbacks outlive a test's world: start each test with none.
-void ClearParkedCallbacks() {
-    using Hub = sdk::NMXSDKCallback;
-    Hub::initCallback.Set({});
-    Hub::gameFocusAction.Set({});
-    Hub::interstitialCallback.Set({});
-    Hub::rewardCallback.Set({});
-    Hub::showFailedCallback.Set({});
 }
 
 } // namespace
@@ -103,7 +95,7 @@ void FlowTest::SetUp() {
     engine::storage::setDataDirectory(dataDir.path());
     engine::assets::Resources::setResourcesRoot(resourcesDir.path());
     sdk = &RecordingNative::Install();
-    ClearParkedCallbacks();
+    hf::test::clearParkedSdkCallbacks();
     game::ConnectSceneDataSources();
 }
 
@@ -115,7 +107,7 @@ void FlowTest::TearDown() {
     engine::storage::setDataDirectory({});
     engine::assets::Resources::setResourcesRoot({});
     RecordingNative::Install(); // drop what this test recorded
-    ClearParkedCallbacks();
+    hf::test::clearParkedSdkCallbacks();
 }
 
 void FlowTest::WriteResource(const std::string& relPath, const Bytes& bytes) {

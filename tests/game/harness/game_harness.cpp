@@ -20,8 +20,9 @@ namespace {
 
 engine::Input& input() { return engine::world().system<engine::Input>(); }
 
-// The SDK's parked callbacks outlive a test's world.
-void clearParkedCallbacks() {
+} // namespace
+
+void clearParkedSdkCallbacks() {
     using Hub = sdk::NMXSDKCallback;
     Hub::initCallback.Set({});
     Hub::gameFocusAction.Set({});
@@ -29,8 +30,6 @@ void clearParkedCallbacks() {
     Hub::rewardCallback.Set({});
     Hub::showFailedCallback.Set({});
 }
-
-} // namespace
 
 void resetGameState(const std::filesystem::path& dataDirectory, std::uint32_t seed) {
     engine::world().reset(seed);
@@ -40,7 +39,7 @@ void resetGameState(const std::filesystem::path& dataDirectory, std::uint32_t se
     engine::Random::seed(seed);
     engine::storage::setDataDirectory(dataDirectory);
     engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
-    clearParkedCallbacks();
+    clearParkedSdkCallbacks();
     // The dispatcher is made once per process by the SDK's start; each test's world is new.
     engine::world().createObject("Loom").addComponent<sdk::Loom>();
 }
@@ -52,7 +51,7 @@ void clearGameState() {
     engine::Layers::reset();
     engine::storage::setDataDirectory({});
     engine::assets::Resources::setResourcesRoot({});
-    clearParkedCallbacks();
+    clearParkedSdkCallbacks();
 }
 
 GameHarness::GameHarness(std::uint32_t seed) {
