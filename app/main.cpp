@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last; // when the next frame should start
     long frames = 0;
     auto done = [&] {
         if (options->frames) return frames >= *options->frames;
@@ -66,10 +67,14 @@ int main(int argc, char** argv) {
         if (window && !window->pollEvents()) break;
         double frameTime = fixedFrameTime;
         if (realTime) {
-            // Hold the target frame rate when the display's swap does not already.
-            const auto target = std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
-            const auto spent = Clock::now() - last;
-            if (spent < target) std::this_thread::sleep_for(target - spent);
+            // Hold the target frame rate when the display's swap does not already: frames start on
+            // a fixed schedule, so oversleeping one frame is made up by the next; a frame that falls
+            // more than one behind starts a new schedule instead of racing to catch up.
+            const auto target = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate()));
+            due += target;
+            if (Clock::now() > due + target) due = Clock::now();
+            std::this_thread::sleep_until(due);
             const Clock::time_point now = Clock::now();
             frameTime = std::chrono::duration<double>(now - last).count();
             last = now;
