@@ -2,6 +2,7 @@
 // Every fixed text of the SDK bridge in one place: the shared default text, preference keys,
 // object names, the configuration defaults, and the lines it logs. The Java names (class,
 // methods, listener interfaces) are those of the Java side, in sdk/java/java_names.h.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -187,5 +188,58 @@ inline constexpr std::string_view kUnsupportedSuffix = " cannot cross to Java";
 inline constexpr std::string_view kNotJsonObject = "the Java JSON text is not a JSON object";
 inline constexpr std::string_view kNestedPreProperty = "NMX SDK: pre-properties take no objects or arrays";
 } // namespace conversions
+
+// ---- Preference and date utilities, configuration loaders, sample screen ----
+
+// The SDK's constants: the prefix of the keys that NMXUtils keeps in the preference storage.
+struct NMXStringPrefs {
+    static constexpr std::string_view PrefsPrefix = "Nimbra_";
+};
+
+namespace utils {
+inline constexpr std::string_view kNotADate = "NMX utils: not a date and time in the current locale: ";
+// The fixed form of GetTodayDataStr, for std::put_time.
+inline constexpr const char* kTodayFormat = "%Y-%m-%d %H:%M:%S";
+// The locale's general date-and-time form, when the locale cannot spell it out.
+inline constexpr const char* kGeneralDateTime = "%c";
+} // namespace utils
+
+// The configuration loaders: where the files are, how their names are made, what they log.
+namespace config {
+// Below the data directory: ConfigDir is "<data directory>" + kConfigSubdirectory.
+inline constexpr std::string_view kConfigSubdirectory = "/nimbra_config/";
+inline constexpr std::string_view kNamePrefix = "nimbra";
+inline constexpr std::string_view kDefaultChannelPart = "_android";
+inline constexpr std::string_view kGooglePlayChannelPart = "_googleplay";
+inline constexpr std::string_view kNameSuffix = "_config";
+inline constexpr std::string_view kNameEnding = ".properties";
+// Property lists: "<data directory>" + kRegionLead + region + kConfigSubdirectory + file + kPathEnding.
+inline constexpr std::string_view kRegionLead = "/";
+inline constexpr std::string_view kPathEnding = ".plist";
+// GetAllFromXML looks for "<data directory>/" + path + kXmlEnding before it loads the resource.
+inline constexpr std::string_view kXmlLead = "/";
+inline constexpr std::string_view kXmlEnding = ".xml";
+
+// Configuration files larger than this are not read.
+inline constexpr std::size_t kMaxFileBytes = 4u << 20;
+
+inline constexpr std::string_view kLoading = "NMX config: loading ";
+inline constexpr std::string_view kLoadingName = " named ";
+inline constexpr std::string_view kNothingIn = "NMX config: nothing read from ";
+inline constexpr std::string_view kTooLarge = "NMX config: the file is too large to read: ";
+inline constexpr std::string_view kNoPlist = " : no property list there";
+inline constexpr std::string_view kBadPlist = " : not a property list with a dictionary at its top";
+inline constexpr std::string_view kParseBegin = "NMX config: parsing the configuration";
+inline constexpr std::string_view kParsedSeparator = " = ";
+inline constexpr std::string_view kParseEnd = "NMX config: configuration parsed";
+
+// NMXFileTools: "file://" + data directory + "/" + file name (the path part percent-encoded).
+inline constexpr std::string_view kFileUrlLead = "file://";
+inline constexpr std::string_view kFileUrlSeparator = "/";
+inline constexpr std::string_view kWebRequest = "NMX file tools: reading ";
+inline constexpr std::string_view kWebRequestFailed = "NMX file tools: the read failed: ";
+inline constexpr std::string_view kWebRequestFileProtocol = "file";
+inline constexpr long kWebRequestTimeoutSeconds = 10;
+} // namespace config
 
 } // namespace sdk::texts
