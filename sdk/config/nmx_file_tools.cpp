@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/storage/data_directory.h"
 #include "sdk/util/nmx_debugger.h"
@@ -47,6 +50,39 @@ std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
+// The outcome of one read, shared by the caller and the thread that reads.
+struct Request {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool ok = false;
+    std::string data;   // the contents, or why the read failed
+};
+
+void Read(const std::string& url, long timeoutMs, Request& request) {
+    Download download;
+    std::string failure;
+    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    if (curl) {
+        const std::string protocols(t::kWebRequestFileProtocol);
+        curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, protocols.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
+        curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &download);
+        const CURLcode result = curl_easy_perform(curl.get());
+        if (result != CURLE_OK) failure = download.tooLarge ? std::string(t::kTooLarge) : curl_easy_strerror(result);
+    } else {
+        failure = t::kWebRequestNoHandle;
+    }
+    const std::lock_guard lock(request.mutex);
+    request.ok = failure.empty();
+    request.data = request.ok ? std::move(download.data) : std::move(failure);
+    request.done = true;
+    request.finished.notify_all();
+}
+
 } // namespace
 
 std::string NMXFileTools::GetFileURL(const std::string& fileName) {
@@ -58,26 +94,22 @@ std::string NMXFileTools::WebRequestFile(const std::string& fileName) {
     const std::string url = GetFileURL(fileName);
     NMXDebugger::LogError(std::string(t::kWebRequest) + url);
 
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) {
-        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url);
+    auto request = std::make_shared<Request>();
+    const long timeoutMs = long(Timeout.count());
+    std::thread([url, timeoutMs, request] { Read(url, timeoutMs, *request); }).detach();
+
+    std::unique_lock lock(request->mutex);
+    if (!request->finished.wait_for(lock, Timeout, [&] { return request->done; })) {
+        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url + std::string(texts::kReasonSeparator) +
+                              std::string(t::kWebRequestTimedOut));
         return std::string(texts::kSharedDefaultText);
     }
-    Download download;
-    const std::string protocols(t::kWebRequestFileProtocol);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, protocols.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, t::kWebRequestTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &download);
-    const CURLcode result = curl_easy_perform(curl.get());
-    if (result != CURLE_OK) {
-        const std::string reason = download.tooLarge ? std::string(t::kTooLarge) : std::string(curl_easy_strerror(result));
-        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url + std::string(texts::kReasonSeparator) + reason);
+    if (!request->ok) {
+        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url + std::string(texts::kReasonSeparator) +
+                              request->data);
         return std::string(texts::kSharedDefaultText);
     }
-    return std::move(download.data);
+    return std::move(request->data);
 }
 
 } // namespace sdk

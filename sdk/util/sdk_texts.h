@@ -238,8 +238,9 @@ inline constexpr std::string_view kFileUrlLead = "file://";
 inline constexpr std::string_view kFileUrlSeparator = "/";
 inline constexpr std::string_view kWebRequest = "NMX file tools: reading ";
 inline constexpr std::string_view kWebRequestFailed = "NMX file tools: the read failed: ";
-inline constexpr std::string_view kWebRequestFileProtocol = "file";
-inline constexpr long kWebRequestTimeoutSeconds = 10;
+inline constexpr std::string_view kWebRequestTimedOut = "no answer in time";
+inline constexpr std::string_view kWebRequestNoHandle = "no request handle";
+inline constexpr const char* kWebRequestFileProtocol = "file";
 } // namespace config
 
 } // namespace sdk::texts

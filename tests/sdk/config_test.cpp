@@ -3,7 +3,10 @@
 // blocking read of a data-directory file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -324,8 +327,22 @@ TEST_F(ConfigTest, WebRequestFileReadsADataDirectoryFileByItsUrl) {
 TEST_F(ConfigTest, AFailedRequestEndsTheWaitWithTheDefaultTextAndAnErrorLine) {
     engine::log::Capture log;
     EXPECT_EQ(NMXFileTools::WebRequestFile("missing.txt"), kDefault);
-    EXPECT_TRUE(log.contains(texts::config::kWebRequestFailed, engine::log::Level::Error));
-    EXPECT_TRUE(log.contains("missing.txt", engine::log::Level::Error));
+    EXPECT_TRUE(log.contains(std::string(texts::config::kWebRequestFailed) + NMXFileTools::GetFileURL("missing.txt"),
+                             engine::log::Level::Error));
+}
+
+TEST_F(ConfigTest, ARequestThatHangsEndsTheWaitAtTheTimeout) {
+    const fs::path pipe = data.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto saved = NMXFileTools::Timeout;
+    NMXFileTools::Timeout = std::chrono::milliseconds(200);
+    engine::log::Capture log;
+    EXPECT_EQ(NMXFileTools::WebRequestFile("pipe"), kDefault); // nobody writes to the pipe
+    NMXFileTools::Timeout = saved;
+    EXPECT_TRUE(log.contains(texts::config::kWebRequestTimedOut, engine::log::Level::Error));
+    // Let the abandoned read finish: a writer that closes at once gives it the end of the file.
+    const int writer = ::open(pipe.c_str(), O_WRONLY);
+    if (writer >= 0) ::close(writer);
 }
 
 } // namespace
