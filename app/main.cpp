@@ -10,6 +10,7 @@
 
 #include "app/game_boot.h"
 #include "app/options.h"
+#include "app/sdk_demo_boot.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_texts.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         world.addSystem(std::move(made));
     }
 
-    if (!app::BootGame()) return 1;
+    if (!(options->sdkDemo ? app::BootSdkDemo() : app::BootGame())) return 1;
 
     const bool realTime = window && !options->screenshot;
     const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();

@@ -14,7 +14,8 @@ bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* usage() {
-    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png]";
+    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--sdk-demo]\n"
+           "  --sdk-demo  the SDK's sample screen in place of the game: each button calls the SDK and logs the answer";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +31,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--sdk-demo") {
+            o.sdkDemo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -16,6 +16,8 @@ struct Options {
     // Write the last frame drawn as PNG here; needs --frames or --seconds to know when that is.
     // With --headless the frame is drawn offscreen.
     std::optional<std::string> screenshot;
+    // Show the SDK's sample screen instead of the game.
+    bool sdkDemo = false;
     bool help = false;
 };
 

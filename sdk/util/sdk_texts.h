@@ -243,4 +243,84 @@ inline constexpr std::string_view kWebRequestNoHandle = "no request handle";
 inline constexpr const char* kWebRequestFileProtocol = "file";
 } // namespace config
 
+// The SDK sample screen: every line it writes, and its sample event texts.
+namespace demo {
+inline constexpr std::string_view kDebugMode = "NMX demo: debug mode ";
+inline constexpr std::string_view kProduct = "NMX demo: product ";
+inline constexpr std::string_view kProductSeparator = " = ";
+
+inline constexpr std::string_view kInit = "NMX demo: Init";
+inline constexpr std::string_view kSetLogEnable = "NMX demo: SetLogEnable";
+inline constexpr std::string_view kUserSource = "NMX demo: UserSource";
+inline constexpr std::string_view kCommonCallback = "NMX demo: CommonCallback";
+inline constexpr std::string_view kSetGameFocusListener = "NMX demo: SetGameFocusListener";
+inline constexpr std::string_view kShowBanner = "NMX demo: ShowBanner";
+inline constexpr std::string_view kHideBanner = "NMX demo: HideBanner";
+inline constexpr std::string_view kShowInterstitialAd = "NMX demo: ShowInterstitialAd";
+inline constexpr std::string_view kIsReadyIV = "NMX demo: IsReadyIV";
+inline constexpr std::string_view kShowRewardAd = "NMX demo: ShowRewardAd";
+inline constexpr std::string_view kIsReadyRV = "NMX demo: IsReadyRV";
+inline constexpr std::string_view kLogEventClick = "NMX demo: LogEventClick";
+inline constexpr std::string_view kLevelStart = "NMX demo: LevelStart";
+inline constexpr std::string_view kLevelSucc = "NMX demo: LevelSucc";
+inline constexpr std::string_view kLevelFailed = "NMX demo: LevelFailed";
+inline constexpr std::string_view kLevelRetry = "NMX demo: LevelRetry";
+inline constexpr std::string_view kLevelBack = "NMX demo: LevelBack";
+inline constexpr std::string_view kGetConfigInt = "NMX demo: GetConfigInt";
+inline constexpr std::string_view kGetConfigBool = "NMX demo: GetConfigBool";
+inline constexpr std::string_view kGetConfigStr = "NMX demo: GetConfigStr";
+inline constexpr std::string_view kGetChannel = "NMX demo: GetChannel";
+inline constexpr std::string_view kReviewBtn = "NMX demo: ReviewBtn";
+inline constexpr std::string_view kOpenPrivacyUrl = "NMX demo: OpenPrivacyUrl";
+inline constexpr std::string_view kOpenUserTermBtn = "NMX demo: OpenUserTermBtn";
+inline constexpr std::string_view kOpenMoreGame = "NMX demo: OpenMoreGame";
+inline constexpr std::string_view kOpenLocalPush = "NMX demo: OpenLocalPush";
+inline constexpr std::string_view kShowMoreGameIcon = "NMX demo: showMoreGameIcon";
+inline constexpr std::string_view kRemoveMoreGameIcon = "NMX demo: removeMoreGameIcon";
+inline constexpr std::string_view kShowPictureCross = "NMX demo: showPictureCross";
+inline constexpr std::string_view kRemovePictureCross = "NMX demo: removePictureCross";
+
+inline constexpr std::string_view kIsReadyIVAnswer = "NMX demo: interstitial ready ";
+inline constexpr std::string_view kIsReadyRVAnswer = "NMX demo: rewarded ready ";
+inline constexpr std::string_view kConfigIntAnswer = "NMX demo: config int ";
+inline constexpr std::string_view kConfigBoolAnswer = "NMX demo: config bool ";
+inline constexpr std::string_view kConfigStrAnswer = "NMX demo: config string ";
+inline constexpr std::string_view kChannelAnswer = "NMX demo: channel ";
+
+inline constexpr std::string_view kInitCallback = "NMX demo: init callback";
+inline constexpr std::string_view kClickReward = "NMX demo: reward clicked";
+inline constexpr std::string_view kIVCallback = "NMX demo: interstitial done";
+inline constexpr std::string_view kIV2Callback = "NMX demo: second interstitial done";
+inline constexpr std::string_view kRvShowFailed = "NMX demo: rewarded failed to show";
+inline constexpr std::string_view kRewardResult = "NMX demo: reward result ";
+inline constexpr std::string_view kFunctionSwitch = "NMX demo: function switch ";
+inline constexpr std::string_view kFunctionSwitchSeparator = " is ";
+inline constexpr std::string_view kFocusTrue = "NMX demo: focus callback true";
+inline constexpr std::string_view kFocusFalse = "NMX demo: focus callback false";
+inline constexpr std::string_view kPauseGame = "NMX demo: PauseGame";
+inline constexpr std::string_view kResumeGame = "NMX demo: ResumeGame";
+inline constexpr std::string_view kUserSourceAnswer = "NMX demo: user source organic ";
+inline constexpr std::string_view kUserSourceSeparator = " source ";
+inline constexpr std::string_view kOrganicUser = "NMX demo: an organic user";
+inline constexpr std::string_view kNonOrganicUser = "NMX demo: a non-organic user";
+inline constexpr std::string_view kCommonAnswer = "NMX demo: common callback ";
+inline constexpr std::string_view kCommonMessage = " message ";
+
+inline constexpr std::string_view kEventPlain = "demo_event";
+inline constexpr std::string_view kEventOnePair = "demo_event_pair";
+inline constexpr std::string_view kEventTwoPairs = "demo_event_pairs";
+inline constexpr std::string_view kEventMap = "demo_event_map";
+inline constexpr std::string_view kEventKey = "demo_key";
+inline constexpr std::string_view kEventValue = "demo_value";
+inline constexpr std::string_view kEventKey1 = "demo_key1";
+inline constexpr std::string_view kEventValue1 = "demo_value1";
+inline constexpr std::string_view kEventKey2 = "demo_key2";
+inline constexpr std::string_view kEventValue2 = "demo_value2";
+inline constexpr std::string_view kEventMapEntry = "demo_entry";
+inline constexpr std::string_view kLevelBackText = "demo_level";
+
+// The sample screen's scene in the resources folder.
+inline constexpr std::string_view kSceneResource = "scenes/SdkDemo.json";
+} // namespace demo
+
 } // namespace sdk::texts

@@ -49,3 +49,12 @@ TEST(AppOptions, ScreenshotTakesAFileAndNeedsAnEnd) {
         EXPECT_NE(error.find(mentions), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, SdkDemoChoosesTheSampleScreen) {
+    std::string error;
+    auto o = app::parseOptions({"--sdk-demo", "--headless", "--frames", "3"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->sdkDemo);
+    EXPECT_FALSE(app::parseOptions({}, error)->sdkDemo);
+    EXPECT_NE(std::string(app::usage()).find("--sdk-demo"), std::string::npos);
+}
