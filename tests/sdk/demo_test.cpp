@@ -101,8 +101,8 @@ TEST_F(DemoScreenTest, EachButtonWritesItsLineAndReachesTheSdkWhereItCallsTheFac
         {"ShowRewardAd", {"NMX demo: ShowRewardAd", "NMX demo: reward result True"},
          {"SetShowSDKToast(true)", "showRewardAd(\"RV_GetDoubleCoin\", -1)"}},
         {"IsReadyRV", {"NMX demo: IsReadyRV", "NMX demo: rewarded ready True"}, {"isRewardAdReady()"}},
-        // The native area in screen pixels, from the top-left: 1000 x 180 at the bottom centre.
-        {"ShowNativeAd", {}, {"ShowNativeAd(\"\", 40.0f, 1680.0f, 1000.0f, 180.0f)"}},
+        // The native area in screen pixels, from the top-left: 1000 x 170 at the bottom centre.
+        {"ShowNativeAd", {}, {"ShowNativeAd(\"\", 40.0f, 1705.0f, 1000.0f, 170.0f)"}},
         {"removeNativeAd", {}, {"RemoveNativeAd()"}},
         {"LogEventClick",
          {"NMX demo: LogEventClick"},
