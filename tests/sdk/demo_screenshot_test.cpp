@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -23,6 +24,7 @@ namespace {
 struct Size {
     int width, height;
 };
+void PrintTo(const Size& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
 // The mean colour of the middle of a canvas object's rectangle (screen y grows upwards).
 glm::vec3 MiddleColour(const engine::render::Image& image, const engine::Rect& r) {
