@@ -94,21 +94,22 @@ std::string NMXFileTools::WebRequestFile(const std::string& fileName) {
     const std::string url = GetFileURL(fileName);
     NMXDebugger::LogError(std::string(t::kWebRequest) + url);
 
+    const auto fail = [&](std::string_view reason) {
+        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url + std::string(texts::kReasonSeparator) +
+                              std::string(reason));
+        return std::string(texts::kSharedDefaultText);
+    };
+    // libcurl's global set-up is not safe to race, so it runs once, here, before any reader.
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!curlReady) return fail(t::kWebRequestNoHandle);
+
     auto request = std::make_shared<Request>();
     const long timeoutMs = long(Timeout.count());
     std::thread([url, timeoutMs, request] { Read(url, timeoutMs, *request); }).detach();
 
     std::unique_lock lock(request->mutex);
-    if (!request->finished.wait_for(lock, Timeout, [&] { return request->done; })) {
-        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url + std::string(texts::kReasonSeparator) +
-                              std::string(t::kWebRequestTimedOut));
-        return std::string(texts::kSharedDefaultText);
-    }
-    if (!request->ok) {
-        NMXDebugger::LogError(std::string(t::kWebRequestFailed) + url + std::string(texts::kReasonSeparator) +
-                              request->data);
-        return std::string(texts::kSharedDefaultText);
-    }
+    if (!request->finished.wait_for(lock, Timeout, [&] { return request->done; })) return fail(t::kWebRequestTimedOut);
+    if (!request->ok) return fail(request->data);
     return std::move(request->data);
 }
 
