@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         world.addSystem(std::move(made));
     }
 
-    if (!app::BootGame()) return 1;
+    if (!(options->navTest ? app::BootNavTest() : app::BootGame())) return 1;
 
     const bool realTime = window && !options->screenshot;
     const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();

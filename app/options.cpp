@@ -14,7 +14,9 @@ bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* usage() {
-    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png]";
+    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--nav-test]\n"
+           "  --nav-test  open the navigation test scene instead of the game: a right click sends the walker\n"
+           "              around the obstacles to the clicked point";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +32,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--nav-test") {
+            o.navTest = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -16,6 +16,8 @@ struct Options {
     // Write the last frame drawn as PNG here; needs --frames or --seconds to know when that is.
     // With --headless the frame is drawn offscreen.
     std::optional<std::string> screenshot;
+    // Opens the navigation test scene in place of the game: a right click sends its walker.
+    bool navTest = false;
     bool help = false;
 };
 
