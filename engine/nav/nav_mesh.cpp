@@ -80,8 +80,13 @@ std::shared_ptr<NavMesh> NavMesh::build(const std::vector<glm::vec3>& vertices, 
     config.detailSampleDist = config.cs * 6.f;
     config.detailSampleMaxError = config.ch;
     rcCalcBounds(verts, vertexCount, config.bmin, config.bmax);
-    // Room above the highest surface for the agent's clearance test.
+    // Room above the highest surface for the agent's clearance test, and a cell of margin round
+    // the sides: Recast's rasteriser fails on a grid that is flat in x or z (a lone wall).
     config.bmax[1] += settings.agentHeight;
+    for (int axis : {0, 2}) {
+        config.bmin[axis] -= config.cs;
+        config.bmax[axis] += config.cs;
+    }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
     if (config.width > kMaxGridCells || config.height > kMaxGridCells) {
         error = nav_texts::kTooLarge;

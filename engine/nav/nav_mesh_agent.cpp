@@ -95,13 +95,17 @@ std::vector<glm::vec3> NavMeshAgent::pathCorners() const {
 
 glm::vec3 NavMeshAgent::steeringTarget() const {
     if (!hasPath_ || !mesh_) return position_;
+    // Detour drops the corners at the agent's own position from what it finds, so it is asked
+    // for a few to be left with the next one.
+    constexpr int kLookAhead = 4;
     dtQueryFilter filter;
     mesh_->fillFilter(filter, areaMask);
-    float corner[3];
-    unsigned char flag = 0;
-    PolyRef polygon = 0;
-    if (corridor_->findCorners(corner, &flag, &polygon, 1, &mesh_->query(), &filter) < 1) return destination_;
-    return toVec(corner);
+    float corners[3 * kLookAhead];
+    unsigned char flags[kLookAhead];
+    PolyRef polygons[kLookAhead];
+    if (corridor_->findCorners(corners, flags, polygons, kLookAhead, &mesh_->query(), &filter) < 1)
+        return destination_;
+    return toVec(corners);
 }
 
 void NavMeshAgent::resetPath() {
