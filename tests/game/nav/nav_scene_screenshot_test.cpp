@@ -84,4 +84,7 @@ TEST_P(NavSceneScreenshot, TheWalkerIsDrawnOnItsWayRoundTheWall) {
     engine::assets::Resources::setResourcesRoot({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NavSceneScreenshot, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(900, 600)));
+INSTANTIATE_TEST_SUITE_P(Sizes, NavSceneScreenshot, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(900, 600)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
