@@ -9,8 +9,10 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "tests/anim/no_references.h"
 
 using namespace engine;
+using hf::test::NoReferences;
 
 namespace {
 
@@ -29,11 +31,6 @@ struct Receiver final : Behaviour, RootMotionReceiver {
     }
 };
 
-struct NoReferences final : FieldContext {
-    Object* resolve(const nlohmann::json&) override { throw std::runtime_error("no references here"); }
-    Object* remap(Object* original) override { return original; }
-    std::string filePath() const override { return "test.json"; }
-};
 
 class RootMotionTest : public ::testing::Test {
 protected:
