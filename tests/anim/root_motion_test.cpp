@@ -31,7 +31,6 @@ struct Receiver final : Behaviour, RootMotionReceiver {
     }
 };
 
-
 class RootMotionTest : public ::testing::Test {
 protected:
     void SetUp() override { world().reset(); }
