@@ -1,6 +1,5 @@
 #include "engine/anim/root_motion.h"
 
-#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -9,22 +8,20 @@
 namespace engine {
 
 RootMotionClip blendRootMotion(const std::vector<RootMotionClip>& clips, float value) {
-    if (clips.empty()) return {};
-    std::vector<RootMotionClip> sorted = clips;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const RootMotionClip& a, const RootMotionClip& b) { return a.threshold < b.threshold; });
-    if (value <= sorted.front().threshold) return sorted.front();
-    if (value >= sorted.back().threshold) return sorted.back();
-    auto upper = std::upper_bound(sorted.begin(), sorted.end(), value,
-                                  [](float v, const RootMotionClip& c) { return v < c.threshold; });
-    const RootMotionClip& hi = *upper;
-    const RootMotionClip& lo = *(upper - 1);
-    const float span = hi.threshold - lo.threshold;
-    const float t = span > 0.f ? (value - lo.threshold) / span : 1.f;
+    // The nearest clip at or below the value and the nearest at or above it (each may be none).
+    const RootMotionClip* lo = nullptr;
+    const RootMotionClip* hi = nullptr;
+    for (const RootMotionClip& clip : clips) {
+        if (clip.threshold <= value && (!lo || clip.threshold > lo->threshold)) lo = &clip;
+        if (clip.threshold >= value && (!hi || clip.threshold < hi->threshold)) hi = &clip;
+    }
+    if (!lo && !hi) return {};
+    if (!lo || !hi || hi->threshold == lo->threshold) return lo ? *lo : *hi;
+    const float t = (value - lo->threshold) / (hi->threshold - lo->threshold);
     RootMotionClip blended;
     blended.threshold = value;
-    blended.velocity = glm::mix(lo.velocity, hi.velocity, t);
-    blended.turnRate = lo.turnRate + (hi.turnRate - lo.turnRate) * t;
+    blended.velocity = glm::mix(lo->velocity, hi->velocity, t);
+    blended.turnRate = lo->turnRate + (hi->turnRate - lo->turnRate) * t;
     return blended;
 }
 
