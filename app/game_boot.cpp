@@ -57,4 +57,16 @@ bool BootGame() {
     return true;
 }
 
+bool BootNavTest() {
+    auto scene = engine::assets::Resources::loadJson(game::texts::kNavTestSceneResource);
+    if (!scene) return false; // the resources module has logged why
+    try {
+        engine::data::loadScene(*scene, std::string(game::texts::kNavTestSceneResource));
+    } catch (const std::exception& e) {
+        engine::log::error(e.what());
+        return false;
+    }
+    return true;
+}
+
 } // namespace app

@@ -9,4 +9,8 @@ namespace app {
 // finish (the game cannot run then).
 bool BootGame();
 
+// Loads the navigation test scene alone (no game start-up); false, after an error line, when it
+// cannot be loaded.
+bool BootNavTest();
+
 } // namespace app

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         world.addSystem(std::move(made));
     }
 
-    if (!(options->sdkDemo ? app::BootSdkDemo() : app::BootGame())) return 1;
+    const bool booted = options->sdkDemo ? app::BootSdkDemo() : options->navTest ? app::BootNavTest() : app::BootGame();
+    if (!booted) return 1;
 
     const bool realTime = window && !options->screenshot;
     const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();

@@ -15,7 +15,10 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* usage() {
     return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--sdk-demo]\n"
-           "  --sdk-demo  the SDK's sample screen in place of the game: each button calls the SDK and logs the answer";
+           "                [--nav-test]\n"
+           "  --sdk-demo  the SDK's sample screen in place of the game: each button calls the SDK and logs the answer\n"
+           "  --nav-test  open the navigation test scene instead of the game: a right click sends the walker\n"
+           "              around the obstacles to the clicked point";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +36,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--sdk-demo") {
             o.sdkDemo = true;
+        } else if (a == "--nav-test") {
+            o.navTest = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -18,6 +18,8 @@ struct Options {
     std::optional<std::string> screenshot;
     // Show the SDK's sample screen instead of the game.
     bool sdkDemo = false;
+    // Opens the navigation test scene in place of the game: a right click sends its walker.
+    bool navTest = false;
     bool help = false;
 };
 

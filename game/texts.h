@@ -130,4 +130,20 @@ inline constexpr std::string_view kLogRopeNoTemplate = "rope builder: no rope so
 inline constexpr std::string_view kLogRopeBadTemplate = "rope builder: the rope solver template has no solver, rope or handler: ";
 inline constexpr std::string_view kLogRopeNoEndPoint = "rope builder: anchor without its rope end point child: ";
 
+// ---- navigation: the root-motion driver and its test driver (game/nav)
+// The animator float parameters that the two drivers feed.
+inline constexpr std::string_view kNavLocomotionParam = "Locomotion";
+inline constexpr std::string_view kNavTestDriverParam = "NavSpeed";
+inline constexpr std::string_view kLogNavApproachBelowStop = "root drive: approach distance ";
+inline constexpr std::string_view kLogNavApproachBelowStopMid = " is below the stopping distance ";
+inline constexpr std::string_view kLogNavWayPointRefused = "root drive: the navigation agent refused the way point ";
+inline constexpr std::string_view kLogNavNoWayPointAccepted = "root drive: the navigation agent refused every way point";
+inline constexpr std::string_view kLogNavZeroForward = "root drive: cannot turn towards a zero horizontal direction";
+inline constexpr std::string_view kLogNavTurnWhileMoving = "root drive: cannot turn in place while moving";
+inline constexpr std::string_view kNavBadDistanceType = "root drive: unknown remaining distance type ";
+inline constexpr std::string_view kLogNavContext = " (on '";
+inline constexpr std::string_view kLogNavContextEnd = "')";
+// The navigation test scene that `hangfree --nav-test` opens.
+inline constexpr std::string_view kNavTestSceneResource = "scenes/NavTest.json";
+
 } // namespace game::texts

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-HF_COMPONENT(Animator, defaultState, transitions)
+HF_COMPONENT(Animator, defaultState, transitions, rootMotionParameter, rootMotionClips, applyRootMotion)
 HF_COMPONENT(ParticleSystem, duration, loop, playOnAwake, burstCount, startLifetime, startSpeed, startSize,
              startColour)
 HF_COMPONENT(TrailRenderer, time, emitting, width, colour)

@@ -1,5 +1,9 @@
 #include "engine/anim/animator.h"
 
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
 namespace engine {
 
 void Animator::setBool(std::string_view name, bool value) {
@@ -63,6 +67,11 @@ bool Animator::holds(const AnimatorTransition& transition) {
 }
 
 void Animator::onLateFrame() {
+    fireTransition();
+    computeRootMotion();
+}
+
+void Animator::fireTransition() {
     const std::string& current = currentState();
     for (const AnimatorTransition& transition : transitions) {
         // A row from any state does not re-enter the state it leads to, so a bool that stays
@@ -73,6 +82,31 @@ void Animator::onLateFrame() {
             return;
         }
     }
+}
+
+void Animator::computeRootMotion() {
+    Transform& placement = transform();
+    rootPosition_ = placement.position();
+    rootRotation_ = placement.rotation();
+    velocity_ = glm::vec3(0.f);
+    if (rootMotionClips.empty()) return;
+    const float dt = Time::deltaTime();
+    const RootMotionClip motion = blendRootMotion(rootMotionClips, getFloat(rootMotionParameter));
+    velocity_ = rootRotation_ * motion.velocity;
+    rootPosition_ += velocity_ * dt;
+    const glm::quat turn = glm::angleAxis(glm::radians(motion.turnRate * dt), glm::vec3(0.f, 1.f, 0.f));
+    rootRotation_ = glm::normalize(turn * rootRotation_);
+
+    bool received = false;
+    for (RootMotionReceiver* receiver : sceneObject().getComponents<RootMotionReceiver>()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(receiver);
+        if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+        received = true;
+        receiver->onAnimatorMove();
+    }
+    if (received || !applyRootMotion) return;
+    placement.setPosition(rootPosition_);
+    placement.setRotation(rootRotation_);
 }
 
 } // namespace engine

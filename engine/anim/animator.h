@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/animator_transition.h"
+#include "engine/anim/root_motion.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -20,6 +24,13 @@ public:
     std::string defaultState;
     // Checked in order once per frame, after the frame hooks and routines (see onLateFrame).
     std::vector<AnimatorTransition> transitions;
+    // Root motion: the clips blended by the float parameter `rootMotionParameter`. With no clips
+    // the animator never moves its object. With clips, each late frame computes the root position
+    // and rotation; a RootMotionReceiver on the object then decides what moves, else the animator
+    // moves the object itself when `applyRootMotion` is on.
+    std::string rootMotionParameter;
+    std::vector<RootMotionClip> rootMotionClips;
+    bool applyRootMotion = true;
 
     // Parameters exist from their first set; an unknown one reads false / 0. They can be set
     // and read while the animator is switched off.
@@ -41,17 +52,29 @@ public:
     // The last state played or entered by a transition, else `defaultState`.
     const std::string& currentState() const;
 
-    // Fires the first transition whose source and condition hold, at most one per frame.
+    // Fires the first transition whose source and condition hold, at most one per frame, then
+    // computes and hands over the frame's root motion.
     void onLateFrame() override;
+
+    // The root motion of the last late frame: where the animation puts the object, and its world
+    // velocity. Before any root motion they are the object's own placement and zero.
+    glm::vec3 rootPosition() const { return rootPosition_; }
+    glm::quat rootRotation() const { return rootRotation_; }
+    glm::vec3 velocity() const { return velocity_; }
 
 private:
     bool holds(const AnimatorTransition& transition);
+    void fireTransition();
+    void computeRootMotion();
 
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::set<std::string, std::less<>> triggers_;
     std::string state_;
     bool statePlayed_ = false;
+    glm::vec3 rootPosition_{0.f};
+    glm::quat rootRotation_{1.f, 0.f, 0.f, 0.f};
+    glm::vec3 velocity_{0.f};
 };
 
 } // namespace engine

@@ -7,8 +7,10 @@
 #include "engine/anim/animator.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
+#include "tests/anim/no_references.h"
 
 using namespace engine;
+using hf::test::NoReferences;
 using When = AnimatorTransition::When;
 
 namespace {
@@ -24,13 +26,6 @@ protected:
         a.defaultState = std::move(defaultState);
         return a;
     }
-};
-
-// Scene data with no references in it.
-struct NoReferences final : FieldContext {
-    Object* resolve(const nlohmann::json&) override { throw std::runtime_error("no references here"); }
-    Object* remap(Object* original) override { return original; }
-    std::string filePath() const override { return "test.json"; }
 };
 
 } // namespace

@@ -10,6 +10,15 @@ TEST(AppOptions, ParsesAHeadlessRun) {
     EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
     EXPECT_EQ(o->seed, 9u);
     EXPECT_FALSE(o->frames);
+    EXPECT_FALSE(o->navTest) << "the game, not the navigation test scene";
+}
+
+TEST(AppOptions, NavTestOpensTheNavigationSceneAndIsListed) {
+    std::string error;
+    auto o = app::parseOptions({"--nav-test", "--headless", "--frames", "5"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->navTest);
+    EXPECT_NE(std::string(app::usage()).find("--nav-test"), std::string::npos);
 }
 
 TEST(AppOptions, RejectsBadInputWithOneClearLine) {
