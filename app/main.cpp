@@ -15,6 +15,7 @@
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/flow/game_set.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         world.addSystem(std::move(made));
     }
 
+    if (options->debug) game::GameSet::instance().debugForThisRun = true;
     if (!app::BootGame()) return 1;
 
     const bool realTime = window && !options->screenshot;

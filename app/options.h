@@ -17,6 +17,7 @@ struct Options {
     // With --headless the frame is drawn offscreen.
     std::optional<std::string> screenshot;
     bool help = false;
+    bool debug = false; // the configuration's debug switch on for this run: the debug console
 };
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.

@@ -49,3 +49,10 @@ TEST(AppOptions, ScreenshotTakesAFileAndNeedsAnEnd) {
         EXPECT_NE(error.find(mentions), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, DebugTurnsTheConsoleOnForOneRun) {
+    std::string error;
+    EXPECT_TRUE(app::parseOptions({"--headless", "--debug"}, error)->debug);
+    EXPECT_FALSE(app::parseOptions({"--headless"}, error)->debug);
+    EXPECT_NE(std::string(app::usage()).find("--debug"), std::string::npos);
+}
