@@ -10,6 +10,7 @@
 
 #include "app/game_boot.h"
 #include "app/options.h"
+#include "engine/console/console_view.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_texts.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         auto made = std::make_shared<engine::Renderer>(*window);
         renderer = made.get();
         world.addSystem(std::move(made));
+        engine::console::ConsoleView::install(*window, *renderer); // draws the console once started
     }
 
     if (options->debug) game::GameSet::instance().debugForThisRun = true;
