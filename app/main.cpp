@@ -11,11 +11,13 @@
 #include "app/game_boot.h"
 #include "app/options.h"
 #include "app/sdk_demo_boot.h"
+#include "engine/console/console_view.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/flow/game_set.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -49,8 +51,10 @@ int main(int argc, char** argv) {
         auto made = std::make_shared<engine::Renderer>(*window);
         renderer = made.get();
         world.addSystem(std::move(made));
+        engine::console::ConsoleView::install(*window, *renderer); // draws the console once started
     }
 
+    if (options->debug) game::GameSet::instance().debugForThisRun = true;
     const bool booted = options->sdkDemo ? app::BootSdkDemo() : options->navTest ? app::BootNavTest() : app::BootGame();
     if (!booted) return 1;
 

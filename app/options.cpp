@@ -14,8 +14,9 @@ bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* usage() {
-    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--sdk-demo]\n"
-           "                [--nav-test]\n"
+    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--debug]\n"
+           "                [--sdk-demo] [--nav-test]\n"
+           "  --debug     the debug console for this run, whatever the configuration says (backquote opens it)\n"
            "  --sdk-demo  the SDK's sample screen in place of the game: each button calls the SDK and logs the answer\n"
            "  --nav-test  open the navigation test scene instead of the game: a right click sends the walker\n"
            "              around the obstacles to the clicked point";
@@ -38,6 +39,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.sdkDemo = true;
         } else if (a == "--nav-test") {
             o.navTest = true;
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

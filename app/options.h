@@ -21,6 +21,7 @@ struct Options {
     // Opens the navigation test scene in place of the game: a right click sends its walker.
     bool navTest = false;
     bool help = false;
+    bool debug = false; // the configuration's debug switch on for this run: the debug console
 };
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.

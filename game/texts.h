@@ -17,7 +17,6 @@ inline constexpr std::string_view kLogRecordCreated = "no player record yet: sta
 inline constexpr std::string_view kLogLoadingDone = "loading screen done";
 
 // ---- hub, services, game manager and the game scene (flow)
-inline constexpr std::string_view kLogConsoleUnavailable = "debug console: not available in this build, going on without it";
 inline constexpr std::string_view kLogStartupPrefix = "start-up: ";
 inline constexpr std::string_view kLogNoMatter = "cannot load the configuration asset; start-up stops here";
 inline constexpr std::string_view kLogBadMatter = " is not a configuration asset: ";
@@ -145,5 +144,17 @@ inline constexpr std::string_view kLogNavContext = " (on '";
 inline constexpr std::string_view kLogNavContextEnd = "')";
 // The navigation test scene that `hangfree --nav-test` opens.
 inline constexpr std::string_view kNavTestSceneResource = "scenes/NavTest.json";
+
+// ---- debug console options and the frame counter (game/debug)
+// The options as the console lists them: the members' names, and the one category.
+inline constexpr std::string_view kDebugNoAds = "NOAD";
+inline constexpr std::string_view kDebugMusic = "SetBGMState";
+inline constexpr std::string_view kDebugHideScreens = "SetUIState";
+inline constexpr std::string_view kDebugAddCoins = "增加金币";
+inline constexpr std::string_view kDebugNextLevel = "ADDLevel";
+inline constexpr std::string_view kDebugAllSkins = "UnlockAllSkin";
+inline constexpr std::string_view kDebugValuesCategory = "数值";
+// The object that carries the frame counter in the game scene while the debug switch is on.
+inline constexpr std::string_view kFrameCounterName = "GameFps";
 
 } // namespace game::texts

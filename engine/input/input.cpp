@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,19 +12,51 @@ namespace engine {
 void Input::onInput() {
     wentDown_.fill(false);
     wentUp_.fill(false);
+    keysDown_ = std::move(keyQueue_);
+    keyQueue_.clear();
     while (!queue_.empty()) {
         const Event e = queue_.front();
         queue_.pop_front();
-        position_ = e.position;
-        if (e.kind == Kind::Move) continue;
-        const bool down = e.kind == Kind::Down;
-        // A second down while held, or an up while not held, only moves the pointer.
-        if (held_[e.button] == down) continue;
-        held_[e.button] = down;
-        (down ? wentDown_ : wentUp_)[e.button] = true;
-        break; // one transition per frame; the rest waits for the next frames
+        if (apply(e)) break; // one transition per frame; the rest waits for the next frames
     }
 }
+
+bool Input::apply(const Event& e) {
+    rawPosition_ = e.position;
+    // A press of the claimer's keeps everything; a press of the game's keeps everything for the
+    // game; otherwise the claim decides by where the pointer is.
+    const bool claimerPressing = anyHeld(claimedHeld_);
+    const bool gamePressing = anyHeld(held_);
+    const bool claimed = claimerPressing || (!gamePressing && claims_ && claims_(e.position));
+    if (e.kind == Kind::Move) {
+        if (!claimed) position_ = e.position;
+        return false;
+    }
+    const bool down = e.kind == Kind::Down;
+    if (claimedHeld_[e.button]) {
+        if (down) return false; // a second down while held
+        claimedHeld_[e.button] = false;
+        return true;
+    }
+    if (down && claimed && !held_[e.button]) {
+        claimedHeld_[e.button] = true;
+        return true;
+    }
+    if (!claimed) position_ = e.position;
+    // A second down while held, or an up while not held, only moves the pointer.
+    if (held_[e.button] == down) return false;
+    held_[e.button] = down;
+    (down ? wentDown_ : wentUp_)[e.button] = true;
+    return true;
+}
+
+bool Input::anyHeld(const std::array<bool, kButtonCount>& buttons) const {
+    return std::find(buttons.begin(), buttons.end(), true) != buttons.end();
+}
+
+bool Input::claimedButton(int button) const { return validButton(button) && claimedHeld_[button]; }
+
+bool Input::getKeyDown(Key key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
 
 bool Input::validButton(int button) const {
     if (button >= 0 && button < kButtonCount) return true;

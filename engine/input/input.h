@@ -14,14 +14,30 @@
 //
 // Buttons: 0 primary (left, or the finger), 1 right, 2 middle. The primary button held counts
 // as one touch.
+//
+// Something drawn in front of the game (the debug console) may take the pointer through a
+// claim: a press that goes down where the claim answers true belongs to it until that button
+// comes up, and the game sees neither the press nor the pointer's moves while it lasts. While
+// no press is held, moves over what claims do not reach the game either. A press of the game's
+// keeps the pointer for the game until it ends, wherever it goes. The claimer reads the pointer
+// through rawPosition and claimedButton.
+//
+// Keys: a key press is seen in the next frame's input phase, all presses queued before it at once.
 #include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/system.h"
 
 namespace engine {
+
+// The keys the platform layer reads (the window maps its keyboard onto them).
+enum class Key {
+    Backquote, // the key left of 1 on the main block, whatever the layout prints on it
+};
 
 class Input final : public System {
 public:
@@ -44,11 +60,21 @@ public:
     bool getMouseButton(int button) const;     // held (also in the frame it went down)
     bool getMouseButtonUp(int button) const;   // released this frame
     int touchCount() const { return held_[kPrimaryButton] ? 1 : 0; }
+    bool getKeyDown(Key key) const; // pressed since the previous frame
+
+    // --- the claimer's view ---
+    // Takes presses (and moves) where `claims` answers true; an empty function takes none.
+    void setPointerClaim(std::function<bool(glm::vec2)> claims) { claims_ = std::move(claims); }
+    // Where the pointer is, whoever has it.
+    glm::vec2 rawPosition() const { return rawPosition_; }
+    // Held by a press that the claim took (also in the frame it went down).
+    bool claimedButton(int button) const;
 
     // --- injection (applied in the next frame's input phase) ---
     void injectPointerDown(glm::vec2 position, int button = kPrimaryButton);
     void injectPointerMove(glm::vec2 position);
     void injectPointerUp(glm::vec2 position, int button = kPrimaryButton);
+    void injectKeyDown(Key key) { keyQueue_.push_back(key); }
     std::size_t pendingEvents() const { return queue_.size(); }
 
     // --- screen ---
@@ -64,10 +90,18 @@ private:
         int button;
     };
     bool validButton(int button) const;
+    bool anyHeld(const std::array<bool, kButtonCount>& buttons) const;
+    // Applies one queued event; true when it was a button transition (which ends the frame's queue).
+    bool apply(const Event& e);
 
     std::deque<Event> queue_;
     glm::vec2 position_{0.f};
+    glm::vec2 rawPosition_{0.f};
     std::array<bool, kButtonCount> held_{};
+    std::array<bool, kButtonCount> claimedHeld_{};
+    std::function<bool(glm::vec2)> claims_;
+    std::vector<Key> keyQueue_;
+    std::vector<Key> keysDown_;
     std::array<bool, kButtonCount> wentDown_{};
     std::array<bool, kButtonCount> wentUp_{};
     int screenWidth_ = kDefaultScreenWidth;

@@ -68,6 +68,8 @@ void Renderer::onRender() {
     drawCanvases(true);
     drawOverlay();
     s.batch.flush();
+    for (const std::weak_ptr<TopLayer>& weak : topLayers_)
+        if (std::shared_ptr<TopLayer> layer = weak.lock()) layer->drawTopLayer();
 
     if (captureRequested_) capture();
     window_.swapBuffers();

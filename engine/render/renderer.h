@@ -9,6 +9,7 @@
 // (images with fill and opacity, texts), screen lines and labels on top.
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/render/screenshot.h"
@@ -19,6 +20,14 @@ class Window;
 namespace gl {
 struct RenderState;
 }
+
+// Something drawn over the whole finished frame with its own OpenGL state (the debug console),
+// before the frame is captured and shown.
+class TopLayer {
+public:
+    virtual ~TopLayer() = default;
+    virtual void drawTopLayer() = 0;
+};
 
 class Renderer final : public System {
 public:
@@ -41,6 +50,9 @@ public:
     // Whether the text font could be read (texts and labels are left out otherwise).
     bool hasFont() const;
 
+    // Draws `layer` over every frame while it lives, in the order layers were added.
+    void addTopLayer(std::weak_ptr<TopLayer> layer) { topLayers_.push_back(std::move(layer)); }
+
 private:
     void drawScene();
     void drawCanvases(bool screenSpace);
@@ -51,6 +63,7 @@ private:
     std::unique_ptr<gl::RenderState> state_;
     bool captureRequested_ = false;
     std::optional<render::Image> captured_;
+    std::vector<std::weak_ptr<TopLayer>> topLayers_;
 };
 
 } // namespace engine

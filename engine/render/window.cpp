@@ -123,6 +123,9 @@ void Window::handleEvent(const SDL_Event& event) {
         trackedFinger_.reset();
         in.injectPointerUp(touchPoint(event.tfinger.x, event.tfinger.y));
         break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_GRAVE) in.injectKeyDown(Key::Backquote);
+        break;
     default: break;
     }
 }

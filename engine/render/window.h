@@ -1,7 +1,8 @@
 #pragma once
 // The game's window with its OpenGL 3.3 core context (SDL2). It feeds the input system: mouse
 // and touch events become pointer events in screen pixels (origin bottom-left, y up), and its
-// drawable size is the screen size that cameras and canvases use.
+// drawable size is the screen size that cameras and canvases use. The backquote key (by its place
+// on the keyboard, left of 1) goes to the input system as Key::Backquote.
 //
 // Offscreen: with WindowOptions::offscreen, SDL's "offscreen" video driver draws into an EGL
 // surface with no display (Mesa's software renderer here); a screenshot reads it back.
@@ -43,6 +44,10 @@ public:
     // Gives the screen size to the camera's screen and the input system.
     void applyScreenSize() const;
     void swapBuffers();
+
+    // For back ends that draw into this window themselves (the debug console's).
+    SDL_Window* sdlWindow() const { return window_; }
+    void* glContext() const { return context_; }
 
 private:
     Window() = default;

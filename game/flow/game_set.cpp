@@ -13,6 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/l10n/localization.h"
 #include "engine/storage/save_store.h"
+#include "game/debug/debug_console.h"
 #include "game/flow/game_manager.h"
 #include "game/services/encypt.h"
 #include "game/texts.h"
@@ -48,7 +49,7 @@ void GameSet::SetGameConfig() {
     if (!LoadMatter() || !OpenArchive()) return;
     configReady = true;
 
-    if (matter->isDebug) engine::log::warning(texts::kLogConsoleUnavailable);
+    if (matter->isDebug) StartDebugConsole();
 
     LoadUserData();
     CheckUserData();
@@ -73,6 +74,7 @@ bool GameSet::LoadMatter() {
     }
     try {
         matter = std::make_shared<Matter>(document->get<Matter>());
+        if (debugForThisRun) matter->isDebug = true;
     } catch (const nlohmann::json::exception& e) {
         StartupError(std::string(texts::kMatterResource) + std::string(texts::kLogBadMatter) + e.what());
         return false;

@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::CanvasGroup> allUIGroup;
     UserData userData;
     std::function<void()> rewardAction;
+    // Turns the configuration's debug switch on for this run (set before start-up, from the
+    // command line), without rebuilding the archive.
+    bool debugForThisRun = false;
 
     // The one hub, made on first access.
     static GameSet& instance();

@@ -67,3 +67,10 @@ TEST(AppOptions, SdkDemoChoosesTheSampleScreen) {
     EXPECT_FALSE(app::parseOptions({}, error)->sdkDemo);
     EXPECT_NE(std::string(app::usage()).find("--sdk-demo"), std::string::npos);
 }
+
+TEST(AppOptions, DebugTurnsTheConsoleOnForOneRun) {
+    std::string error;
+    EXPECT_TRUE(app::parseOptions({"--headless", "--debug"}, error)->debug);
+    EXPECT_FALSE(app::parseOptions({"--headless"}, error)->debug);
+    EXPECT_NE(std::string(app::usage()).find("--debug"), std::string::npos);
+}

@@ -134,3 +134,51 @@ TEST_F(InputTest, ScreenSizeDefaultsToPortraitAndRefusesNonPositiveSizes) {
 }
 
 } // namespace
+
+// A claimer in front of the game (the debug console) takes the presses that go down where it
+// claims, and the game sees none of them; a press of the game's stays the game's wherever it goes.
+TEST_F(InputTest, AClaimTakesPressesThatStartOverItAndLeavesTheOthersToTheGame) {
+    in().setPointerClaim([](glm::vec2 p) { return p.x < 100; });
+    auto step = [&](auto inject) {
+        inject();
+        frame();
+    };
+
+    step([&] { in().injectPointerDown({50, 50}); });
+    EXPECT_TRUE(in().claimedButton(0));
+    EXPECT_FALSE(in().getMouseButtonDown(0));
+    EXPECT_FALSE(in().getMouseButton(0));
+    EXPECT_EQ(in().rawPosition(), glm::vec2(50, 50));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(0, 0, 0)) << "the game's pointer did not move";
+    step([&] { in().injectPointerMove({300, 300}); });
+    EXPECT_EQ(in().rawPosition(), glm::vec2(300, 300));
+    EXPECT_EQ(in().mousePosition(), glm::vec3(0, 0, 0)) << "moves during the claimed press stay the claimer's";
+    step([&] { in().injectPointerUp({300, 300}); });
+    EXPECT_FALSE(in().claimedButton(0));
+    EXPECT_FALSE(in().getMouseButtonUp(0)) << "the game never saw that press";
+
+    step([&] { in().injectPointerMove({60, 60}); });
+    EXPECT_EQ(in().mousePosition(), glm::vec3(0, 0, 0)) << "hovering over the claimer does not move the game's pointer";
+
+    step([&] { in().injectPointerDown({300, 300}); });
+    EXPECT_TRUE(in().getMouseButtonDown(0));
+    EXPECT_FALSE(in().claimedButton(0));
+    step([&] { in().injectPointerMove({50, 50}); });
+    EXPECT_EQ(in().mousePosition(), glm::vec3(50, 50, 0)) << "the game's press keeps the pointer over the claimer";
+    step([&] { in().injectPointerUp({50, 50}); });
+    EXPECT_TRUE(in().getMouseButtonUp(0));
+    EXPECT_FALSE(in().claimedButton(0));
+
+    in().setPointerClaim({});
+    step([&] { in().injectPointerDown({50, 50}); });
+    EXPECT_TRUE(in().getMouseButtonDown(0)) << "without a claim every press is the game's";
+}
+
+TEST_F(InputTest, AKeyPressShowsInTheNextFrameOnly) {
+    in().injectKeyDown(engine::Key::Backquote);
+    EXPECT_FALSE(in().getKeyDown(engine::Key::Backquote));
+    frame();
+    EXPECT_TRUE(in().getKeyDown(engine::Key::Backquote));
+    frame();
+    EXPECT_FALSE(in().getKeyDown(engine::Key::Backquote));
+}

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/console/console.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
+#include "game/debug/game_fps.h"
 #include "game/flow/game_set.h"
 #include "game/texts.h"
 #include "tests/game/flow_support/flow_fixture.h"
@@ -167,14 +170,33 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenContent{"no archive", Change::Keep, Change::Remove, "", "cannot load the asset archive"},
         BrokenContent{"not an archive", Change::Keep, Change::Replace, "garbage bytes", "cannot open the asset archive"}));
 
-TEST_F(StartUpTest, TheDebugSwitchReportsThatThereIsNoConsole) {
-    game::Matter matter = SmallMatter();
-    matter.isDebug = true;
-    WriteContent(matter, SmallArchive(matter));
-    engine::log::Capture log;
-    GameSet::instance().SetGameConfig();
-    EXPECT_TRUE(log.contains(texts::kLogConsoleUnavailable));
-    EXPECT_TRUE(GameSet::instance().configReady);
+// The debug switch, from the configuration or turned on for the run, starts the console with
+// the game's options and puts the frame counter into the scene; without it neither exists.
+TEST_F(StartUpTest, TheDebugSwitchStartsTheConsoleAndTheFrameCounter) {
+    struct Case {
+        bool configured, forThisRun, expectConsole;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "configured " << c.configured << ", for this run " << c.forThisRun);
+        engine::world().reset();
+        GameSet::ResetInstanceForTests();
+        game::Matter matter = SmallMatter();
+        matter.isDebug = c.configured;
+        WriteContent(matter, SmallArchive(matter));
+        GameSet& hub = GameSet::instance();
+        hub.debugForThisRun = c.forThisRun;
+        hub.SetGameConfig();
+        ASSERT_TRUE(hub.configReady);
+        EXPECT_EQ(hub.matter->isDebug, c.expectConsole);
+
+        engine::console::Console* console = engine::console::Console::running();
+        ASSERT_EQ(console != nullptr, c.expectConsole);
+        EXPECT_EQ(engine::world().findObjectOfType<game::GameFps>() != nullptr, c.expectConsole);
+        if (!console) continue;
+        for (auto name : {texts::kDebugNoAds, texts::kDebugMusic, texts::kDebugHideScreens, texts::kDebugAddCoins,
+                          texts::kDebugNextLevel, texts::kDebugAllSkins})
+            EXPECT_TRUE(console->find(std::string(name))) << name;
+    }
 }
 
 } // namespace

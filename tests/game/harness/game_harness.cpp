@@ -54,8 +54,9 @@ void clearGameState() {
     clearParkedSdkCallbacks();
 }
 
-GameHarness::GameHarness(std::uint32_t seed) {
+GameHarness::GameHarness(std::uint32_t seed, bool debugSwitch) {
     resetGameState(data_.path(), seed);
+    game::GameSet::instance().debugForThisRun = debugSwitch;
     if (!app::BootGame()) ADD_FAILURE() << "the game did not boot";
 }
 

@@ -32,7 +32,8 @@ struct Touch {
 
 class GameHarness {
 public:
-    explicit GameHarness(std::uint32_t seed = 1);
+    // `debugSwitch` turns the configuration's debug switch on for this boot.
+    explicit GameHarness(std::uint32_t seed = 1, bool debugSwitch = false);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
