@@ -130,4 +130,13 @@ inline constexpr std::string_view kLogRopeNoTemplate = "rope builder: no rope so
 inline constexpr std::string_view kLogRopeBadTemplate = "rope builder: the rope solver template has no solver, rope or handler: ";
 inline constexpr std::string_view kLogRopeNoEndPoint = "rope builder: anchor without its rope end point child: ";
 
+// ---- level play: hazards (game/hazards)
+// Tags of the snake, the spikes, the walls a blast breaks, and what a bomb does not go off on.
+inline constexpr std::string_view kTagSnake = "Snake";
+inline constexpr std::string_view kTagSpikes = "Spikes";
+inline constexpr std::string_view kTagWall = "Wall";
+inline constexpr std::string_view kTagBombIgnore = "BombIgnore";
+inline constexpr std::string_view kLogBladeFound = "blade: dropping onto ";
+inline constexpr std::string_view kLogPadMonster = "bounce pad: a monster touched it";
+
 } // namespace game::texts
