@@ -43,6 +43,7 @@ struct HazardLevel {
 
 const HazardLevel kLevels[] = {
     {"maps/map_12.json", {"HookBlade", "HookHero"}, {"HookHero"}, "blade", "tiechui"},
+    {"maps/map_13.json", {"HookPlankLeft", "HookPlankHigh", "HookHero"}, {"HookHero"}, "Ci", "cog"},
 };
 constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 
