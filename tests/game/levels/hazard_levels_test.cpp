@@ -35,6 +35,7 @@ constexpr double kLossScreenWait = 1.5;
 
 struct HazardLevel {
     const char* map;
+    Hooks everyRope; // by the hooks that tie them
     Hooks solutionCuts;
     Hooks wrongCuts;
     const char* wrongCutKiller; // the hazard's component type
@@ -42,8 +43,9 @@ struct HazardLevel {
 };
 
 const HazardLevel kLevels[] = {
-    {"maps/map_12.json", {"HookBlade", "HookHero"}, {"HookHero"}, "blade", "tiechui"},
-    {"maps/map_13.json", {"HookPlankLeft", "HookPlankHigh", "HookHero"}, {"HookHero"}, "Ci", "cog"},
+    {"maps/map_12.json", {"HookBlade", "HookHammer", "HookHero"}, {"HookBlade", "HookHero"}, {"HookHero"}, "blade", "tiechui"},
+    {"maps/map_13.json", {"HookPlankLeft", "HookPlankHigh", "HookHero", "HookCog"}, {"HookPlankLeft", "HookPlankHigh", "HookHero"}, {"HookHero"}, "Ci", "cog"},
+    {"maps/map_14.json", {"HookBomb", "HookHero"}, {"HookBomb", "HookHero"}, {"HookHero", "HookBomb"}, "Boom", "Boom"},
 };
 constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 
@@ -124,15 +126,11 @@ TEST_P(HazardLevelPlay, OneSwipeAcrossEveryRopeLoses) {
     ASSERT_FALSE(touches.cutEverything.empty());
     startLevel();
     if (HasFatalFailure()) return;
-    Hooks every = level().solutionCuts;
-    every.insert(level().wrongCuts.begin(), level().wrongCuts.end());
     playOut(touches.cutEverything);
     EXPECT_FALSE(game.isShown(kWinPanel));
     ASSERT_TRUE(killer) << "the hero survived";
     EXPECT_EQ(*killer, level().cutEverythingKiller);
-    const Hooks cut = hf::test::CutRopes();
-    EXPECT_GT(cut.size(), level().solutionCuts.size()) << "the swipe cut more than the solution does";
-    for (const std::string& hook : level().solutionCuts) EXPECT_TRUE(cut.count(hook)) << hook;
+    EXPECT_EQ(hf::test::CutRopes(), level().everyRope);
 }
 
 std::string caseName(const testing::TestParamInfo<HazardLevelPlay::ParamType>& info) {
