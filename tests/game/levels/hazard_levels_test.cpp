@@ -46,6 +46,7 @@ const HazardLevel kLevels[] = {
     {"maps/map_12.json", {"HookBlade", "HookHammer", "HookHero"}, {"HookBlade", "HookHero"}, {"HookHero"}, "blade", "tiechui"},
     {"maps/map_13.json", {"HookPlankLeft", "HookPlankHigh", "HookHero", "HookCog"}, {"HookPlankLeft", "HookPlankHigh", "HookHero"}, {"HookHero"}, "Ci", "cog"},
     {"maps/map_14.json", {"HookBomb", "HookHero"}, {"HookBomb", "HookHero"}, {"HookHero", "HookBomb"}, "Boom", "Boom"},
+    {"maps/map_15.json", {"HookHammer", "HookHero"}, {"HookHero"}, {"HookHammer"}, "tiechui", "tiechui"},
 };
 constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 
