@@ -15,17 +15,7 @@ class PlankWiringTest : public HazardTest {
 protected:
     // A rope from a hook down to `held`, its far end pinned to it.
     engine::rope::Rope& tie(SceneObject& held, glm::vec3 hook) {
-        auto& w = engine::world();
-        SceneObject& solver = w.createObject("RopeSolver", &map->transform());
-        solver.addComponent<engine::rope::RopeSolver>();
-        auto& rope = w.createObject("Rope", &solver.transform()).addComponent<engine::rope::Rope>();
-        engine::rope::RopeBlueprint plan;
-        plan.resolution = 0.5f;
-        plan.pooledParticles = 100;
-        plan.path.insertControlPoint(0, {.position = hook, .name = "start"});
-        plan.path.insertControlPoint(1, {.position = held.transform().position(), .name = "end"});
-        plan.path.flushEvents();
-        rope.setBlueprint(plan);
+        engine::rope::Rope& rope = makeRope(hook, held.transform().position());
         auto& end = rope.sceneObject().addComponent<engine::rope::ParticleAttachment>();
         end.target = &held.transform();
         end.particleGroup = rope.blueprint()->groups().at(1);

@@ -56,6 +56,16 @@ protected:
 
     const HazardLevel& level() const { return std::get<0>(GetParam()); }
 
+    // The recorded touches, and the level started from the main page; empty on a failure.
+    std::vector<hf::test::Touch> begin(std::vector<hf::test::Touch> RecordedLevel::*which) {
+        const RecordedLevel touches = recorded();
+        EXPECT_FALSE((touches.*which).empty()) << "no such recording beside " << level().map;
+        if ((touches.*which).empty()) return {};
+        startLevel();
+        if (HasFatalFailure()) return {};
+        return touches.*which;
+    }
+
     RecordedLevel recorded() const {
         try {
             return hf::test::LoadRecordedLevel(hf::test::RecordedTouchesOfMap(level().map), 1.0 / engine::Time::targetFrameRate());
@@ -98,11 +108,9 @@ protected:
 };
 
 TEST_P(HazardLevelPlay, TheSolutionCutsItsRopesAndWins) {
-    const RecordedLevel touches = recorded();
-    ASSERT_FALSE(touches.solution.empty());
-    startLevel();
-    if (HasFatalFailure()) return;
-    playOut(touches.solution);
+    const auto touches = begin(&RecordedLevel::solution);
+    if (touches.empty()) return;
+    playOut(touches);
     EXPECT_TRUE(game.isShown(kWinPanel)) << "hero at " << hero->transform().position().x << ", "
                                          << hero->transform().position().y << "; killed near " << killer.value_or("-");
     EXPECT_FALSE(hero->isDead);
@@ -110,11 +118,9 @@ TEST_P(HazardLevelPlay, TheSolutionCutsItsRopesAndWins) {
 }
 
 TEST_P(HazardLevelPlay, TheWrongCutKillsTheHeroByTheLevelsHazard) {
-    const RecordedLevel touches = recorded();
-    ASSERT_FALSE(touches.wrongCut.empty());
-    startLevel();
-    if (HasFatalFailure()) return;
-    playOut(touches.wrongCut);
+    const auto touches = begin(&RecordedLevel::wrongCut);
+    if (touches.empty()) return;
+    playOut(touches);
     ASSERT_TRUE(killer) << "the hero survived the wrong cut";
     EXPECT_EQ(*killer, level().wrongCutKiller);
     EXPECT_TRUE(game.runUntil([&] { return game.isShown(kLosePanel); }, kLossScreenWait));
@@ -123,11 +129,9 @@ TEST_P(HazardLevelPlay, TheWrongCutKillsTheHeroByTheLevelsHazard) {
 }
 
 TEST_P(HazardLevelPlay, OneSwipeAcrossEveryRopeLoses) {
-    const RecordedLevel touches = recorded();
-    ASSERT_FALSE(touches.cutEverything.empty());
-    startLevel();
-    if (HasFatalFailure()) return;
-    playOut(touches.cutEverything);
+    const auto touches = begin(&RecordedLevel::cutEverything);
+    if (touches.empty()) return;
+    playOut(touches);
     EXPECT_FALSE(game.isShown(kWinPanel));
     ASSERT_TRUE(killer) << "the hero survived";
     EXPECT_EQ(*killer, level().cutEverythingKiller);
