@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 #include <limits>
+#include <type_traits>
 
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
@@ -37,12 +38,25 @@ float distanceTo(const engine::Collider& collider, const glm::vec3& point) {
     return glm::length(glm::max(glm::abs(local) - half, glm::vec3(0.f)));
 }
 
+// How far the hazard's strike is from the point: its colliders, or for a bomb that has gone
+// off (it stays in the scene a moment after) its blast.
+template <class Hazard>
+float reachOf(const Hazard& hazard, const engine::Collider& collider, const glm::vec3& point) {
+    if constexpr (std::is_same_v<Hazard, game::Boom>) {
+        if (hazard.isOnce) {
+            const float radius = hazard.is38 ? game::Boom::kWideRadius : game::Boom::kRadius;
+            return std::max(0.f, glm::distance(hazard.transform().position(), point) - radius);
+        }
+    }
+    return distanceTo(collider, point);
+}
+
 template <class Hazard>
 void consider(const glm::vec3& body, std::string& nearest, float& best) {
     for (const Hazard* hazard : engine::world().findObjectsOfType<Hazard>()) {
         for (const engine::Collider* collider : hazard->sceneObject().template getComponentsInChildren<engine::Collider>()) {
-            const float d = distanceTo(*collider, body);
-            if (d < best) {
+            const float d = reachOf(*hazard, *collider, body);
+            if (d < best) { // on a tie the first kind asked keeps it
                 best = d;
                 nearest = std::string(hazard->typeName());
             }
@@ -84,13 +98,13 @@ std::string NearestHazard(const engine::SceneObject& hero) {
     const glm::vec3 body = hero.transform().position() + glm::vec3(0.f, -1.25f, 0.f);
     std::string nearest;
     float best = kReach;
+    consider<game::Boom>(body, nearest, best);
     consider<game::blade>(body, nearest, best);
     consider<game::tiechui>(body, nearest, best);
     consider<game::cog>(body, nearest, best);
     consider<game::Ci>(body, nearest, best);
     consider<game::neici>(body, nearest, best);
     consider<game::Attack>(body, nearest, best);
-    consider<game::Boom>(body, nearest, best);
     consider<game::mace>(body, nearest, best);
     consider<game::maceB>(body, nearest, best);
     return nearest;

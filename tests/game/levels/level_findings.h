@@ -19,8 +19,9 @@ std::filesystem::path RecordedTouchesOfMap(std::string_view mapPath);
 // The names of the hooks whose ropes are parted (each hook of these levels ties one rope).
 std::set<std::string> CutRopes();
 
-// The type of the hazard nearest to the hero's body, among those within reach of him (a bomb's
-// wide blast included); "" when none is. Asked on the frame the hero is marked dead.
+// The type of the hazard whose strike is nearest to the hero's body (a bomb that has gone off
+// strikes over its blast radius), among those within reach of him; "" when none is. Asked on
+// the frame the hero is marked dead.
 std::string NearestHazard(const engine::SceneObject& hero);
 
 } // namespace hf::test
