@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -84,6 +85,9 @@ protected:
         ASSERT_TRUE(game.isShown("Canvas/GameUI"));
         game::GameManager* manager = game::GameSet::instance().gameManager.get();
         ASSERT_TRUE(manager && manager->NowMap && manager->player);
+        // maps/map_12.json holds the object Map_12.
+        const std::string file = std::filesystem::path(level().map).stem().string();
+        EXPECT_EQ(manager->NowMap->name, "Map_" + file.substr(file.find('_') + 1));
         hero = manager->player.get();
         EXPECT_TRUE(hf::test::CutRopes().empty());
     }
