@@ -157,4 +157,13 @@ inline constexpr std::string_view kDebugValuesCategory = "数值";
 // The object that carries the frame counter in the game scene while the debug switch is on.
 inline constexpr std::string_view kFrameCounterName = "GameFps";
 
+// ---- level play: hazards (game/hazards)
+// Tags of the snake, the spikes, the walls a blast breaks, and what a bomb does not go off on.
+inline constexpr std::string_view kTagSnake = "Snake";
+inline constexpr std::string_view kTagSpikes = "Spikes";
+inline constexpr std::string_view kTagWall = "Wall";
+inline constexpr std::string_view kTagBombIgnore = "BombIgnore";
+inline constexpr std::string_view kLogBladeFound = "blade: dropping onto ";
+inline constexpr std::string_view kLogPadMonster = "bounce pad: a monster touched it";
+
 } // namespace game::texts

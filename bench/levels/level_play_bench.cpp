@@ -1,28 +1,34 @@
 // A shipped level played headless from Start through its recorded solution, then on until 10 s
 // of game time have passed (the win walk, the win screen): CPU time per frame, for every level,
-// so the heaviest one (three ropes on the hero and their torn pieces) shows among them. The boot
-// and the way to the main page are not timed.
+// so the heaviest one (three ropes on the hero and their torn pieces) shows among them; the
+// hazard levels are found by their map paths. The boot and the way to the main page are not
+// timed.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/flow/game_set.h"
 #include "tests/game/harness/game_harness.h"
+#include "tests/game/levels/level_findings.h"
 #include "tests/game/levels/recorded_touches.h"
 
 namespace {
 
 constexpr double kPlaySeconds = 10.0;
 
-void BM_PlayLevel(benchmark::State& state) {
+// Plays level `level` (its recorded touches in `file`); a level of -1 is not in the list.
+void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& file) {
     engine::log::setEcho(false);
-    const int level = int(state.range(0));
     hf::test::RecordedLevel recorded;
     try {
-        recorded = hf::test::LoadRecordedLevel(hf::test::RecordedLevelFile(level), 1.0 / engine::Time::targetFrameRate());
+        if (level < 0) throw std::runtime_error("the map is not in the level list");
+        recorded = hf::test::LoadRecordedLevel(file, 1.0 / engine::Time::targetFrameRate());
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
         return;
@@ -51,6 +57,22 @@ void BM_PlayLevel(benchmark::State& state) {
     state.counters["per_frame"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::log::setEcho(true);
 }
+void BM_PlayLevel(benchmark::State& state) {
+    const int level = int(state.range(0));
+    PlayLevel(state, level, hf::test::RecordedLevelFile(level));
+}
 BENCHMARK(BM_PlayLevel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The hazard levels, by the number in their map's name, wherever the list puts them.
+void BM_PlayHazardLevel(benchmark::State& state) {
+    const std::string map = "maps/map_" + std::to_string(state.range(0)) + ".json";
+    int level = -1;
+    {
+        hf::test::GameHarness probe(1); // the level list is read when the game boots
+        level = hf::test::LevelOfMap(map);
+    }
+    PlayLevel(state, level, hf::test::RecordedTouchesOfMap(map));
+}
+BENCHMARK(BM_PlayHazardLevel)->DenseRange(12, 15)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -72,7 +72,13 @@ TEST_F(DemoScreenTest, ItsStartInitialisesTheSdkListensForTheSwitchesAndListsNoP
         "NMX demo: function switch Function_wangz is True",
         "NMX demo: function switch Function_bing is True",
     };
-    EXPECT_EQ(DemoLines(startLog), expected); // and no product line: the Android list is always empty
+    // The answers come from the SDK's own threads, so their order among the requests' lines
+    // varies from run to run: compare the lines, not their order.
+    std::vector<std::string> lines = DemoLines(startLog);
+    std::sort(lines.begin(), lines.end());
+    std::vector<std::string> sortedExpected = expected;
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    EXPECT_EQ(lines, sortedExpected); // and no product line: the Android list is always empty
     const auto calls = sdk_test::standin::Calls();
     for (const char* call : {"SetUserSourceCallback(<NimbraUserSourceListener>)", "init(<NimbraInitListener>)",
                              "SetLogEnable(true)", "IsDebugMode()",

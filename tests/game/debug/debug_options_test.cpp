@@ -141,8 +141,9 @@ TEST_F(DebugOptionsTest, NextLevelRaisesTheLevelSavesAndReplacesTheMapAlsoPastTh
         game_.wait(0.2);
         EXPECT_EQ(manager().MapNode->childCount(), 1u) << "the old map is gone 0.1 s later";
     }
-    Record().level = 7;
-    for (const Step step : {Step{8, "Map_7"}, Step{9, "Map_1"}}) {
+    const int maps = int(game::GameSet::instance().matter->allMap_Url.size());
+    Record().level = maps - 1;
+    for (const Step step : {Step{maps, "Map_7"}, Step{maps + 1, "Map_1"}}) {
         next.run();
         EXPECT_EQ(Stored().level, step.level);
         EXPECT_EQ(manager().NowMap->name, step.map);

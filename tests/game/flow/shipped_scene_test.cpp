@@ -40,7 +40,7 @@ TEST_F(ShippedScene, BootsWithoutErrorsAndShowsTheMainPage) {
     ASSERT_TRUE(app::BootGame());
     GameSet& hub = GameSet::instance();
     ASSERT_TRUE(hub.configReady);
-    EXPECT_EQ(hub.matter->allMap_Url.size(), 8u);
+    EXPECT_GE(hub.matter->allMap_Url.size(), 8u); // at least eight levels; later issues add more
     EXPECT_TRUE(Shown("Canvas/LoadingUI"));
     Frames(2);
     EXPECT_TRUE(Shown("Canvas/MainPageUI"));

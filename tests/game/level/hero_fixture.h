@@ -241,22 +241,28 @@ protected:
         return attachment;
     }
 
-    // A real rope from a fixed hook down to the hero, tied the way the rope builder ties it:
-    // static at the hook, dynamic on the hero (counted in his ropes).
-    engine::rope::Rope& hangOnRope(Hero& hero, glm::vec3 hook) {
+    // A rope of its own solver from `start` to `end`, not yet tied to anything.
+    engine::rope::Rope& makeRope(glm::vec3 start, glm::vec3 end) {
         auto& w = engine::world();
-        SceneObject& hookObject = w.createObject("Hook", &map->transform());
-        hookObject.transform().setPosition(hook);
         SceneObject& solver = w.createObject("RopeSolver", &map->transform());
         solver.addComponent<engine::rope::RopeSolver>();
         auto& rope = w.createObject("Rope", &solver.transform()).addComponent<engine::rope::Rope>();
         engine::rope::RopeBlueprint plan;
         plan.resolution = 0.5f;
         plan.pooledParticles = 100;
-        plan.path.insertControlPoint(0, {.position = hook, .name = "start"});
-        plan.path.insertControlPoint(1, {.position = hero.transform().position(), .name = "end"});
+        plan.path.insertControlPoint(0, {.position = start, .name = "start"});
+        plan.path.insertControlPoint(1, {.position = end, .name = "end"});
         plan.path.flushEvents();
         rope.setBlueprint(plan);
+        return rope;
+    }
+
+    // A real rope from a fixed hook down to the hero, tied the way the rope builder ties it:
+    // static at the hook, dynamic on the hero (counted in his ropes).
+    engine::rope::Rope& hangOnRope(Hero& hero, glm::vec3 hook) {
+        SceneObject& hookObject = engine::world().createObject("Hook", &map->transform());
+        hookObject.transform().setPosition(hook);
+        engine::rope::Rope& rope = makeRope(hook, hero.transform().position());
         auto tie = [&rope](Transform& target, int group, engine::rope::AttachmentKind kind) -> auto& {
             auto& attachment = rope.sceneObject().addComponent<engine::rope::ParticleAttachment>();
             attachment.target = &target;

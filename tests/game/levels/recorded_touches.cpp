@@ -43,7 +43,9 @@ RecordedLevel LoadRecordedLevel(const std::filesystem::path& file, double frameS
     if (!in) throw std::runtime_error("no recorded touches at " + file.string());
     try {
         const nlohmann::json doc = nlohmann::json::parse(in);
-        return {expand(doc.at("solution"), frameSeconds), expand(doc.at("wrongCut"), frameSeconds)};
+        RecordedLevel level{expand(doc.at("solution"), frameSeconds), expand(doc.at("wrongCut"), frameSeconds), {}};
+        if (doc.contains("cutEverything")) level.cutEverything = expand(doc["cutEverything"], frameSeconds);
+        return level;
     } catch (const std::exception& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }

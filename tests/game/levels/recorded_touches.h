@@ -4,7 +4,8 @@
 //   {
 //     "solution": [ {"at": 1.0, "down": [x, y]}, {"at": 1.0, "drag": [x, y], "seconds": 0.4},
 //                   {"at": 1.5, "up": [x, y]} ],
-//     "wrongCut": [ ... ]
+//     "wrongCut": [ ... ],
+//     "cutEverything": [ ... ]   (optional: one swipe across every rope)
 //   }
 //
 // Times are seconds after the play starts, positions screen pixels (origin bottom-left). A drag
@@ -21,6 +22,7 @@ namespace hf::test {
 struct RecordedLevel {
     std::vector<Touch> solution;
     std::vector<Touch> wrongCut;
+    std::vector<Touch> cutEverything; // empty when the file has none
 };
 
 // Throws std::runtime_error, naming the file and what is wrong, when the file is missing or
