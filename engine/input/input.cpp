@@ -11,9 +11,11 @@ namespace engine {
 void Input::onInput() {
     wentDown_.fill(false);
     wentUp_.fill(false);
+    moved_ = false;
     while (!queue_.empty()) {
         const Event e = queue_.front();
         queue_.pop_front();
+        moved_ = moved_ || e.position != position_;
         position_ = e.position;
         if (e.kind == Kind::Move) continue;
         const bool down = e.kind == Kind::Down;
@@ -23,6 +25,19 @@ void Input::onInput() {
         (down ? wentDown_ : wentUp_)[e.button] = true;
         break; // one transition per frame; the rest waits for the next frames
     }
+}
+
+std::vector<Touch> Input::touches() const {
+    Touch touch{TouchPhase::Stationary, position_};
+    if (wentDown_[kPrimaryButton])
+        touch.phase = TouchPhase::Began;
+    else if (wentUp_[kPrimaryButton])
+        touch.phase = TouchPhase::Ended;
+    else if (!held_[kPrimaryButton])
+        return {};
+    else if (moved_)
+        touch.phase = TouchPhase::Moved;
+    return {touch};
 }
 
 bool Input::validButton(int button) const {

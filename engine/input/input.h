@@ -18,10 +18,19 @@
 #include <cstddef>
 #include <deque>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/system.h"
 
 namespace engine {
+
+// The primary pointer seen as a touch: began in the frame its button went down, ended in the
+// frame it went up, moved in a frame in between whose events moved it, stationary otherwise.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+struct Touch {
+    TouchPhase phase = TouchPhase::Stationary;
+    glm::vec2 position{0.f};
+};
 
 class Input final : public System {
 public:
@@ -44,6 +53,8 @@ public:
     bool getMouseButton(int button) const;     // held (also in the frame it went down)
     bool getMouseButtonUp(int button) const;   // released this frame
     int touchCount() const { return held_[kPrimaryButton] ? 1 : 0; }
+    // The touches of this frame, the one that ended in it included (at most one here).
+    std::vector<Touch> touches() const;
 
     // --- injection (applied in the next frame's input phase) ---
     void injectPointerDown(glm::vec2 position, int button = kPrimaryButton);
@@ -67,6 +78,7 @@ private:
 
     std::deque<Event> queue_;
     glm::vec2 position_{0.f};
+    bool moved_ = false; // this frame's events moved the pointer
     std::array<bool, kButtonCount> held_{};
     std::array<bool, kButtonCount> wentDown_{};
     std::array<bool, kButtonCount> wentUp_{};
