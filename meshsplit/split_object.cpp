@@ -101,8 +101,8 @@ void SplitObject::Split(const Plane& plane) {
         engine::data::clone(*this, nullptr, true).UpdateMesh({parts.positive});
         engine::data::clone(*this, nullptr, true).UpdateMesh({parts.negative});
     }
-    // Gone at the end of the frame; out of the physics world now, so that it is cut only once.
-    collider->setEnabled(false);
+    // Gone at the end of the frame; until then rays still find it (and a swipe that has cut it
+    // passes over it), while the pieces' new shapes are already in the physics world.
     engine::world().destroy(sceneObject());
 }
 

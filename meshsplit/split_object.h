@@ -5,8 +5,7 @@
 // The object needs a MeshFilter with its starting mesh (one texture coordinate, normal and
 // tangent per vertex) and a MeshCollider; the pieces get new meshes in both. The copies carry
 // every component of the object, so they can be cut again, and lie exactly where it was. The
-// cut object is destroyed at the end of the frame; its collider leaves the physics world at once,
-// so later rays of the same swipe find the pieces instead.
+// cut object is destroyed at the end of the frame and can be hit by rays until then.
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
