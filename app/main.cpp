@@ -15,6 +15,7 @@
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "meshsplit/demo/demo_scene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
         world.addSystem(std::move(made));
     }
 
-    if (!app::BootGame()) return 1;
+    if (!(options->meshsplit ? SplitMesh::demo::LoadDemoScene() : app::BootGame())) return 1;
 
     const bool realTime = window && !options->screenshot;
     const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();

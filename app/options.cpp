@@ -14,7 +14,8 @@ bool parseNumber(const std::string& text, T& out) {
 } // namespace
 
 const char* usage() {
-    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png]";
+    return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--meshsplit]\n"
+           "  --meshsplit  open the mesh-cutting scene instead of the game: swipe across an object to cut it";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -30,6 +31,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--meshsplit") {
+            o.meshsplit = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

@@ -17,6 +17,8 @@ struct Options {
     // With --headless the frame is drawn offscreen.
     std::optional<std::string> screenshot;
     bool help = false;
+    // Open the mesh-cutting scene instead of the game.
+    bool meshsplit = false;
 };
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.

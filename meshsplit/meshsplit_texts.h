@@ -13,3 +13,11 @@ inline constexpr std::string_view kBadRaySpace = "meshsplit: raySpace must be gr
 inline constexpr std::string_view kCutFailed = "meshsplit: cut failed, rest of the swipe dropped: ";
 
 } // namespace SplitMesh::texts
+
+namespace SplitMesh::texts {
+
+// The scene of cuttable objects that `hangfree --meshsplit` opens, in the resources folder.
+inline constexpr std::string_view kDemoScene = "scenes/MeshSplit.json";
+inline constexpr std::string_view kDemoFailed = "meshsplit: the cutting scene cannot start (see the error above)";
+
+} // namespace SplitMesh::texts

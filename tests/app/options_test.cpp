@@ -49,3 +49,10 @@ TEST(AppOptions, ScreenshotTakesAFileAndNeedsAnEnd) {
         EXPECT_NE(error.find(mentions), std::string::npos) << error;
     }
 }
+
+TEST(AppOptions, MeshsplitOpensTheCuttingSceneAndIsListedInTheUsage) {
+    std::string error;
+    EXPECT_TRUE(app::parseOptions({"--meshsplit", "--frames", "5"}, error)->meshsplit);
+    EXPECT_FALSE(app::parseOptions({}, error)->meshsplit);
+    EXPECT_NE(std::string(app::usage()).find("--meshsplit"), std::string::npos);
+}
