@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -20,8 +21,28 @@ namespace SplitMesh {
 namespace {
 
 constexpr glm::vec4 kLineColour{0.f, 1.f, 0.f, 1.f};
+// Hits this close to the nearest one count as equally near: ray distances to a convex shape
+// and to a part of it can differ by about the physics' collision margin (centimetres).
+constexpr float kSameDistance = 0.05f;
 
 } // namespace
+
+// The nearest hit along the ray, or none when an object this swipe has already cut is about as
+// near. A cut object stays until the end of its frame, with its pieces in the same place, and
+// every later ray of the swipe lies in the plane it was cut along: a piece met there could only
+// be cut along that same plane again.
+std::optional<engine::RaycastHit> SplitInput::swipeHit(const engine::Ray& ray) const {
+    engine::PhysicsWorld& physics = engine::world().system<engine::PhysicsWorld>();
+    const std::vector<engine::RaycastHit> hits = physics.raycastAll(ray.origin, ray.direction);
+    if (hits.empty()) return std::nullopt;
+    for (const engine::RaycastHit& hit : hits) {
+        if (hit.distance > hits.front().distance + kSameDistance) break;
+        const SplitObject* so = hit.collider->sceneObject().getComponent<SplitObject>();
+        if (so && std::find(splitThisSwipe.begin(), splitThisSwipe.end(), so) != splitThisSwipe.end()) return hit;
+    }
+    return hits.front();
+}
+
 
 void SplitInput::onStart() {
     if (!splitCamera) splitCamera = sceneObject().getComponent<engine::Camera>();
@@ -76,12 +97,11 @@ void SplitInput::SetSplitObject(const glm::vec3& from, const glm::vec3& to) {
     // Before the camera has drawn the screen size is zero and the length endless: no samples.
     if (std::isinf(len)) return;
 
-    engine::PhysicsWorld& physics = engine::world().system<engine::PhysicsWorld>();
     for (float s = 0.f; s <= len;) {
         const float f = std::clamp(s / len, 0.f, 1.f);
         const glm::vec3 p = from + (to - from) * f;
         const engine::Ray ray = camera->screenPointToRay(p);
-        if (const auto hit = physics.raycast(ray.origin, ray.direction)) {
+        if (const auto hit = swipeHit(ray)) {
             SplitObject* so = hit->collider->sceneObject().getComponent<SplitObject>();
             const bool done = std::find(splitThisSwipe.begin(), splitThisSwipe.end(), so) != splitThisSwipe.end();
             if (so && !done) {

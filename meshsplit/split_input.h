@@ -5,12 +5,16 @@
 // with the plane that holds the swipe's direction in the world and the ray's. After every frame
 // its camera draws, it draws the last swipe as a green line over the screen.
 //
-// Screen points are pixels, (0, 0) at the bottom left.
+// Screen points are pixels, (0, 0) at the bottom left. A ray hits the nearest collider; where an
+// object cut earlier in the swipe (present until the end of the frame) is about as near, the ray
+// meets that object rather than its pieces in the same place.
 #include <glm/glm.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 #include "meshsplit/split_object.h"
 
@@ -39,6 +43,7 @@ public:
 
 private:
     void afterRender();
+    std::optional<engine::RaycastHit> swipeHit(const engine::Ray& ray) const;
     std::int64_t lastSeenDrawnFrame_ = -1;
 };
 
