@@ -1,6 +1,11 @@
 #include "meshsplit/mesh_info.h"
 
+#include <algorithm>
 #include <cmath>
+#include <climits>
+#include <cstdint>
+#include <tuple>
+#include <unordered_map>
 #include <stdexcept>
 #include <string>
 
@@ -105,7 +110,11 @@ void MeshInfo::Reverse() {
     }
 }
 
-void MeshInfo::CombineVertices(float range) {
+// The weld in its defining order, pair by pair: for i in order, every j > i in order; a merged j
+// leaves the list at once, so the vertex that moves down into slot j is passed over. Quadratic;
+// used where the lists are short of entries (to fail exactly where this order fails) or an index
+// lies beyond the vertices (such an index moves down with every merge and may land on a slot).
+void MeshInfo::combineInPairOrder(float range) {
     const float r2 = range * range;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         for (std::size_t j = i + 1; j < vertices.size(); ++j) {
@@ -127,6 +136,105 @@ void MeshInfo::CombineVertices(float range) {
             eraseAt(texCoords, j, "texCoords");
         }
     }
+}
+
+// The same merges in the same slots, found through a grid of cells one range wide: only
+// vertices in neighbouring cells can be closer than the range. Vertices are visited in the
+// pair order above; for each i its matches are taken in order, and the vertex right after a
+// merged one (the one that would move down into its slot) is passed over for that i.
+void MeshInfo::CombineVertices(float range) {
+    const std::size_t count = vertices.size();
+    const float r2 = range * range;
+    const bool complete = texCoords.size() >= count && normals.size() >= count && tangents.size() >= count;
+    const bool inRange = std::all_of(triangles.begin(), triangles.end(),
+                                     [&](std::int32_t index) { return index < std::int64_t(count); });
+    if (!complete || !inRange || std::isinf(r2)) return combineInPairOrder(range);
+    if (!(r2 > 0.f)) return; // nothing is closer than nothing
+    const float cellSize = std::sqrt(r2);
+
+    using Cell = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+    struct CellHash {
+        std::size_t operator()(const Cell& c) const {
+            const auto [x, y, z] = c;
+            return std::size_t(x * 73856093) ^ std::size_t(y * 19349663) ^ std::size_t(z * 83492791);
+        }
+    };
+    std::unordered_map<Cell, std::vector<std::uint32_t>, CellHash> grid;
+    std::vector<Cell> cellOf(count);
+    std::vector<char> gridded(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const glm::vec3 scaled = vertices[i] / cellSize;
+        // A position that is not finite is never close to anything; one too far out for a cell
+        // index is handled by the pairwise order.
+        if (!std::isfinite(scaled.x) || !std::isfinite(scaled.y) || !std::isfinite(scaled.z)) continue;
+        if (std::abs(scaled.x) > 1e15f || std::abs(scaled.y) > 1e15f || std::abs(scaled.z) > 1e15f)
+            return combineInPairOrder(range);
+        cellOf[i] = {std::int64_t(std::floor(scaled.x)), std::int64_t(std::floor(scaled.y)), std::int64_t(std::floor(scaled.z))};
+        gridded[i] = 1;
+        grid[cellOf[i]].push_back(std::uint32_t(i));
+    }
+
+    // The vertices still held, as a list in slot order.
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    std::vector<std::uint32_t> next(count), previous(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        next[i] = i + 1 < count ? std::uint32_t(i + 1) : kNone;
+        previous[i] = i > 0 ? std::uint32_t(i - 1) : kNone;
+    }
+    std::vector<std::uint32_t> into(count);
+    for (std::size_t i = 0; i < count; ++i) into[i] = std::uint32_t(i);
+    std::vector<char> held(count, 1);
+    std::size_t merges = 0;
+    std::vector<std::uint32_t> matches;
+
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!held[i] || !gridded[i]) continue;
+        matches.clear();
+        const auto [cx, cy, cz] = cellOf[i];
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                    auto cell = grid.find({cx + dx, cy + dy, cz + dz});
+                    if (cell == grid.end()) continue;
+                    for (std::uint32_t j : cell->second) {
+                        if (j <= i || !held[j]) continue;
+                        const float d = sqrMagnitude(vertices[i] - vertices[j]);
+                        const float e = sqrMagnitude(texCoords[i] - texCoords[j]);
+                        const float n = glm::dot(normals[i], normals[j]);
+                        if (d < r2 && e < r2 && n > 0.999f) matches.push_back(j);
+                    }
+                }
+        std::sort(matches.begin(), matches.end());
+        std::uint32_t passedOver = kNone;
+        for (std::uint32_t j : matches) {
+            if (j == passedOver) continue;
+            held[j] = 0;
+            into[j] = std::uint32_t(i);
+            ++merges;
+            passedOver = next[j];
+            if (next[j] != kNone) previous[next[j]] = previous[j];
+            if (previous[j] != kNone) next[previous[j]] = next[j];
+        }
+    }
+    if (merges == 0) return;
+
+    // Survivors keep their order; lists longer than the vertices keep their extra entries.
+    std::vector<std::int32_t> slot(count, 0);
+    std::size_t kept = 0;
+    auto compact = [&](auto& list) {
+        std::size_t out = 0;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            if (k >= count || held[k]) list[out++] = list[k];
+        list.resize(out);
+    };
+    for (std::size_t i = 0; i < count; ++i)
+        if (held[i]) slot[i] = std::int32_t(kept++);
+    for (std::int32_t& index : triangles)
+        if (index >= 0) index = slot[into[std::size_t(index)]]; // a negative index never moves
+    compact(vertices);
+    compact(normals);
+    compact(tangents);
+    compact(texCoords);
 }
 
 void MeshInfo::MapperCube(const UvRect& range) {

@@ -60,6 +60,9 @@ public:
     void MapperCube(const UvRect& range);
 
     std::size_t vertexCount() const { return vertices.size(); }
+
+private:
+    void combineInPairOrder(float range);
 };
 
 // Normalised, or zero when the length is 1e-5 or less.

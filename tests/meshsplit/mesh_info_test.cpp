@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <random>
 #include <stdexcept>
 
 #include "engine/render/mesh.h"
@@ -191,6 +192,72 @@ TEST(MeshInfoEngineMesh, AddMeshShiftsItsIndicesAndKeepsTheBox) {
     engine::Mesh bare; // no normals or tangents
     bare.setVertices({{0, 0, 0}});
     EXPECT_THROW(m.Add(bare), std::out_of_range);
+}
+
+} // namespace
+
+namespace {
+
+// The weld exactly as defined, pair by pair, for comparison.
+void weldPairByPair(MeshInfo& m, float range) {
+    const float r2 = range * range;
+    for (std::size_t i = 0; i < m.vertices.size(); ++i)
+        for (std::size_t j = i + 1; j < m.vertices.size(); ++j) {
+            const glm::vec3 dp = m.vertices[i] - m.vertices[j];
+            const glm::vec2 dt = m.texCoords[i] - m.texCoords[j];
+            const float d = dp.x * dp.x + dp.y * dp.y + dp.z * dp.z;
+            const float e = dt.x * dt.x + dt.y * dt.y;
+            const float n = glm::dot(m.normals[i], m.normals[j]);
+            if (!(d < r2 && e < r2 && n > 0.999f)) continue;
+            for (int& index : m.triangles) {
+                if (index == int(j))
+                    index = int(i);
+                else if (index > int(j))
+                    --index;
+            }
+            m.vertices.erase(m.vertices.begin() + std::ptrdiff_t(j));
+            m.normals.erase(m.normals.begin() + std::ptrdiff_t(j));
+            m.tangents.erase(m.tangents.begin() + std::ptrdiff_t(j));
+            m.texCoords.erase(m.texCoords.begin() + std::ptrdiff_t(j));
+        }
+}
+
+// Vertices crowded onto a few lattice points (and just off them), with few coordinates and
+// normals, so that many pairs are near the weld's bounds and runs of equal vertices are common.
+MeshInfo crowdedMesh(std::mt19937& random, std::size_t count, float range) {
+    std::uniform_int_distribution<int> lattice(-2, 2), choice(0, 3), coin(0, 1);
+    std::uniform_real_distribution<float> jitter(-1.5f * range, 1.5f * range);
+    const glm::vec3 normals[4] = {{0, 0, 1}, {0, 0, 1}, {0, 0.0447f, 0.999f}, {1, 0, 0}};
+    const glm::vec2 coords[4] = {{0, 0}, {0, 0}, {0.0005f, 0}, {0.5f, 0.5f}};
+    MeshInfo m;
+    for (std::size_t k = 0; k < count; ++k) {
+        glm::vec3 p = glm::vec3(lattice(random), lattice(random), lattice(random)) * 0.01f;
+        if (coin(random)) p += glm::vec3(jitter(random), jitter(random), jitter(random));
+        m.Add(p, coords[choice(random)], normals[choice(random)], {1, 0, 0, float(k)});
+    }
+    std::uniform_int_distribution<int> index(0, int(count) - 1);
+    for (std::size_t k = 0; k < 3 * count; ++k) m.triangles.push_back(index(random));
+    return m;
+}
+
+TEST(MeshInfoWeld, MergesTheSameVerticesIntoTheSameSlotsAsThePairwiseOrder) {
+    std::mt19937 random(7);
+    int mergedRounds = 0;
+    for (int round = 0; round < 300; ++round) {
+        const float range = round % 3 == 0 ? 0.001f : 0.004f;
+        const std::size_t count = std::size_t(2 + round % 150);
+        MeshInfo fast = crowdedMesh(random, count, range);
+        MeshInfo reference = fast;
+        fast.CombineVertices(range);
+        weldPairByPair(reference, range);
+        mergedRounds += reference.vertexCount() < count;
+        ASSERT_EQ(fast.vertices, reference.vertices) << "round " << round;
+        ASSERT_EQ(fast.tangents, reference.tangents) << "round " << round; // w tells the vertices apart
+        ASSERT_EQ(fast.normals, reference.normals) << "round " << round;
+        ASSERT_EQ(fast.texCoords, reference.texCoords) << "round " << round;
+        ASSERT_EQ(fast.triangles, reference.triangles) << "round " << round;
+    }
+    EXPECT_GT(mergedRounds, 150); // the meshes do weld
 }
 
 } // namespace

@@ -73,9 +73,12 @@ TEST_F(DemoSceneDrawn, CutPiecesAndTheSwipeLineShowAfterASwipe) {
     const engine::render::Image before = capture("meshsplit_before");
     EXPECT_EQ(greenPixels(before), 0);
 
-    const auto [from, to] = acrossTheScene();
-    swipe(from, to);
-    EXPECT_EQ(input->splitThisSwipe.size(), 3u);
+    // One steep swipe through each object, so that its upper piece slides off the lower one.
+    for (const char* name : {"Box", "Sphere", "Pebble"}) {
+        const glm::vec2 centre = screenOf(name);
+        swipe(centre + glm::vec2(-60, 110), centre + glm::vec2(60, -110));
+        EXPECT_EQ(named(name).size(), 2u) << name;
+    }
     frames(45); // the pieces fall apart
     const engine::render::Image after = capture("meshsplit_after");
     EXPECT_GT(greenPixels(after), 100);                     // the swipe's line
