@@ -10,6 +10,7 @@ inline constexpr std::string_view kIndexOutOfRange = "meshsplit: triangle index 
 inline constexpr std::string_view kNotCuttable =
     "meshsplit: object cannot be cut, it needs a mesh filter with a mesh and a mesh collider: ";
 inline constexpr std::string_view kBadRaySpace = "meshsplit: raySpace must be greater than 0, swipe ignored: ";
+inline constexpr std::string_view kBadRect = "a rectangle is [x, y, width, height], not ";
 inline constexpr std::string_view kCutFailed = "meshsplit: cut failed, rest of the swipe dropped: ";
 
 } // namespace SplitMesh::texts

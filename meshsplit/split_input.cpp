@@ -27,8 +27,8 @@ constexpr float kSameDistance = 0.05f;
 
 } // namespace
 
-// The nearest hit along the ray, or none when an object this swipe has already cut is about as
-// near. A cut object stays until the end of its frame, with its pieces in the same place, and
+// The nearest hit along the ray; but where an object this swipe has already cut is about as
+// near, the hit on that object, which the swipe then passes over. A cut object stays until the end of its frame, with its pieces in the same place, and
 // every later ray of the swipe lies in the plane it was cut along: a piece met there could only
 // be cut along that same plane again.
 std::optional<engine::RaycastHit> SplitInput::swipeHit(const engine::Ray& ray) const {
@@ -42,7 +42,6 @@ std::optional<engine::RaycastHit> SplitInput::swipeHit(const engine::Ray& ray) c
     }
     return hits.front();
 }
-
 
 void SplitInput::onStart() {
     if (!splitCamera) splitCamera = sceneObject().getComponent<engine::Camera>();

@@ -1,5 +1,6 @@
 #include "meshsplit/split_object.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/data/clone.h"
 #include "engine/data/component_fields.h"
+#include "engine/data/errors.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/mesh_filter.h"
 #include "meshsplit/meshsplit_texts.h"
@@ -57,8 +59,9 @@ std::vector<int> toColliderIndices(const std::vector<std::uint32_t>& triangles) 
 } // namespace
 
 void from_json(const nlohmann::json& json, UvRect& rect) {
+    if (!json.is_array() || json.size() != 4 || !std::all_of(json.begin(), json.end(), [](const auto& v) { return v.is_number(); }))
+        throw engine::data::FieldValueError(std::string(texts::kBadRect) + json.dump());
     const auto values = json.get<std::vector<float>>();
-    if (values.size() != 4) throw std::invalid_argument("a rectangle is [x, y, width, height]");
     rect = {values[0], values[1], values[2], values[3]};
 }
 

@@ -8,6 +8,7 @@
 #include "cut_checks.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/data/scene_loader.h"
 #include "meshsplit/meshsplit_texts.h"
 #include "meshsplit/split_steps.h"
 #include "split_fixture.h"
@@ -294,6 +295,31 @@ TEST_F(SplitObjectTest, ConvexCutOfNSegmentsCapsWithNVerticesAndNMinusTwoTriangl
     // The corners run round the cut once: the fan's area is the 24-sided polygon's.
     const float polygon = 0.5f * 24.f * 0.25f * std::sin(glm::two_pi<float>() / 24.f);
     EXPECT_NEAR(capArea(cap), polygon, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SplitObjectTest, SceneDataSetsFillAndTheCapRectangleAndRefusesABadOne) {
+    const auto doc = nlohmann::json::parse(R"([{"name": "Piece", "components": [
+        {"type": "SplitObject", "fill": false, "uvRange": [0.5, 0, 0.5, 1]}]}])");
+    const auto made = engine::data::loadScene(doc, "cuttable.json");
+    const auto* so = made.front()->getComponent<SplitObject>();
+    ASSERT_NE(so, nullptr);
+    EXPECT_FALSE(so->fill);
+    EXPECT_EQ(so->uvRange.x, 0.5f);
+    EXPECT_EQ(so->uvRange.xMax(), 1.f);
+    for (const char* bad : {R"([0, 1])", R"("wide")", R"([0, 0, "a", 1])"}) {
+        const auto wrong = nlohmann::json::parse(std::string(R"([{"name": "Piece", "components": [
+            {"type": "SplitObject", "uvRange": )") + bad + "}]}]");
+        try {
+            engine::data::loadScene(wrong, "cuttable.json");
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("uvRange"), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace
