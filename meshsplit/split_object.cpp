@@ -95,14 +95,19 @@ void SplitObject::Split(const Plane& plane) {
     steps::splitTriangles(*this, source, point, normal, parts);
     steps::weldSides(source, parts);
 
-    if (fill && parts.cutPoints.size() >= 3) {
-        MeshInfo cap = FastFillCutEdges(parts.cutPoints, point, normal);
-        engine::data::clone(*this, nullptr, true).UpdateMesh({parts.negative, cap});
-        cap.Reverse();
-        engine::data::clone(*this, nullptr, true).UpdateMesh({parts.positive, cap});
-    } else {
-        engine::data::clone(*this, nullptr, true).UpdateMesh({parts.positive});
-        engine::data::clone(*this, nullptr, true).UpdateMesh({parts.negative});
+    // The copies come to life (and their colliders into the physics world) once they hold their
+    // new meshes, so that no collider shape is built of the whole mesh first.
+    {
+        engine::ConstructionScope construction;
+        if (fill && parts.cutPoints.size() >= 3) {
+            MeshInfo cap = FastFillCutEdges(parts.cutPoints, point, normal);
+            engine::data::clone(*this, nullptr, true).UpdateMesh({parts.negative, cap});
+            cap.Reverse();
+            engine::data::clone(*this, nullptr, true).UpdateMesh({parts.positive, cap});
+        } else {
+            engine::data::clone(*this, nullptr, true).UpdateMesh({parts.positive});
+            engine::data::clone(*this, nullptr, true).UpdateMesh({parts.negative});
+        }
     }
     // Gone at the end of the frame; until then rays still find it (and a swipe that has cut it
     // passes over it), while the pieces' new shapes are already in the physics world.
