@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/flow/game_set.h"
+#include "meshsplit/demo/demo_scene.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
     }
 
     if (options->debug) game::GameSet::instance().debugForThisRun = true;
-    const bool booted = options->sdkDemo ? app::BootSdkDemo() : options->navTest ? app::BootNavTest() : app::BootGame();
+    const bool booted = options->sdkDemo    ? app::BootSdkDemo()
+                        : options->navTest  ? app::BootNavTest()
+                        : options->meshsplit ? SplitMesh::demo::LoadDemoScene()
+                                             : app::BootGame();
     if (!booted) return 1;
 
     const bool realTime = window && !options->screenshot;

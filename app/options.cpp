@@ -15,11 +15,12 @@ bool parseNumber(const std::string& text, T& out) {
 
 const char* usage() {
     return "usage: hangfree [--headless] [--frames N | --seconds S] [--seed N] [--screenshot FILE.png] [--debug]\n"
-           "                [--sdk-demo] [--nav-test]\n"
-           "  --debug     the debug console for this run, whatever the configuration says (backquote opens it)\n"
-           "  --sdk-demo  the SDK's sample screen in place of the game: each button calls the SDK and logs the answer\n"
-           "  --nav-test  open the navigation test scene instead of the game: a right click sends the walker\n"
-           "              around the obstacles to the clicked point";
+           "                [--sdk-demo] [--nav-test] [--meshsplit]\n"
+           "  --debug      the debug console for this run, whatever the configuration says (backquote opens it)\n"
+           "  --sdk-demo   the SDK's sample screen in place of the game: each button calls the SDK and logs the answer\n"
+           "  --nav-test   open the navigation test scene instead of the game: a right click sends the walker\n"
+           "               around the obstacles to the clicked point\n"
+           "  --meshsplit  open the mesh-cutting scene instead of the game: swipe across an object to cut it";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -41,6 +42,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.navTest = true;
         } else if (a == "--debug") {
             o.debug = true;
+        } else if (a == "--meshsplit") {
+            o.meshsplit = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

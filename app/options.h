@@ -22,6 +22,8 @@ struct Options {
     bool navTest = false;
     bool help = false;
     bool debug = false; // the configuration's debug switch on for this run: the debug console
+    // Open the mesh-cutting scene instead of the game.
+    bool meshsplit = false;
 };
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.

@@ -14,6 +14,7 @@ void Input::onInput() {
     wentUp_.fill(false);
     keysDown_ = std::move(keyQueue_);
     keyQueue_.clear();
+    moved_ = false;
     while (!queue_.empty()) {
         const Event e = queue_.front();
         queue_.pop_front();
@@ -29,7 +30,7 @@ bool Input::apply(const Event& e) {
     const bool gamePressing = anyHeld(held_);
     const bool claimed = claimerPressing || (!gamePressing && claims_ && claims_(e.position));
     if (e.kind == Kind::Move) {
-        if (!claimed) position_ = e.position;
+        if (!claimed) movePointer(e.position);
         return false;
     }
     const bool down = e.kind == Kind::Down;
@@ -42,12 +43,30 @@ bool Input::apply(const Event& e) {
         claimedHeld_[e.button] = true;
         return true;
     }
-    if (!claimed) position_ = e.position;
+    if (!claimed) movePointer(e.position);
     // A second down while held, or an up while not held, only moves the pointer.
     if (held_[e.button] == down) return false;
     held_[e.button] = down;
     (down ? wentDown_ : wentUp_)[e.button] = true;
     return true;
+}
+
+void Input::movePointer(glm::vec2 position) {
+    moved_ = moved_ || position != position_;
+    position_ = position;
+}
+
+std::vector<Touch> Input::touches() const {
+    Touch touch{TouchPhase::Stationary, position_};
+    if (wentDown_[kPrimaryButton])
+        touch.phase = TouchPhase::Began;
+    else if (wentUp_[kPrimaryButton])
+        touch.phase = TouchPhase::Ended;
+    else if (!held_[kPrimaryButton])
+        return {};
+    else if (moved_)
+        touch.phase = TouchPhase::Moved;
+    return {touch};
 }
 
 bool Input::anyHeld(const std::array<bool, kButtonCount>& buttons) const {

@@ -34,6 +34,14 @@
 
 namespace engine {
 
+// The primary pointer seen as a touch: began in the frame its button went down, ended in the
+// frame it went up, moved in a frame in between whose events moved it, stationary otherwise.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+struct Touch {
+    TouchPhase phase = TouchPhase::Stationary;
+    glm::vec2 position{0.f};
+};
+
 // The keys the platform layer reads (the window maps its keyboard onto them).
 enum class Key {
     Backquote, // the key left of 1 on the main block, whatever the layout prints on it
@@ -61,6 +69,8 @@ public:
     bool getMouseButtonUp(int button) const;   // released this frame
     int touchCount() const { return held_[kPrimaryButton] ? 1 : 0; }
     bool getKeyDown(Key key) const; // pressed since the previous frame
+    // The touches of this frame, the one that ended in it included (at most one here).
+    std::vector<Touch> touches() const;
 
     // --- the claimer's view ---
     // Takes presses (and moves) where `claims` answers true; an empty function takes none.
@@ -93,10 +103,12 @@ private:
     bool anyHeld(const std::array<bool, kButtonCount>& buttons) const;
     // Applies one queued event; true when it was a button transition (which ends the frame's queue).
     bool apply(const Event& e);
+    void movePointer(glm::vec2 position);
 
     std::deque<Event> queue_;
     glm::vec2 position_{0.f};
     glm::vec2 rawPosition_{0.f};
+    bool moved_ = false; // this frame's events moved the pointer
     std::array<bool, kButtonCount> held_{};
     std::array<bool, kButtonCount> claimedHeld_{};
     std::function<bool(glm::vec2)> claims_;

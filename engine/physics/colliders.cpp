@@ -62,6 +62,8 @@ float CapsuleCollider::worldHeight() const {
 void MeshCollider::setMesh(std::vector<glm::vec3> meshVertices, std::vector<int> meshIndices) {
     vertices = std::move(meshVertices);
     indices = std::move(meshIndices);
+    // Ray casts made before the next step find the new triangles.
+    if (inWorld()) engine::world().system<PhysicsWorld>().refresh(*this);
 }
 
 bool MeshCollider::meshValid() const {
@@ -78,5 +80,5 @@ namespace engine {
 HF_COMPONENT(BoxCollider, center, isTrigger, size)
 HF_COMPONENT(SphereCollider, center, isTrigger, radius)
 HF_COMPONENT(CapsuleCollider, center, isTrigger, radius, height, direction)
-HF_COMPONENT(MeshCollider, center, isTrigger, vertices, indices)
+HF_COMPONENT(MeshCollider, center, isTrigger, vertices, indices, convex)
 } // namespace engine

@@ -95,12 +95,16 @@ public:
     float worldHeight() const; // never less than twice worldRadius()
 };
 
-// Triangle mesh in the object's local space; static geometry only: it never joins a rigid
-// body's compound shape, and moves only by its transform.
+// Triangle mesh in the object's local space. As it stands it is static geometry only: it never
+// joins a rigid body's compound shape, and moves only by its transform. A convex one stands for
+// the convex hull of its vertices instead, and so may be a solid part of a rigid body.
+// setMesh replaces the triangles and rebuilds the shape at once; edits of the fields themselves
+// take effect at the next physics step or PhysicsWorld::syncTransforms().
 class MeshCollider final : public Collider {
 public:
     std::vector<glm::vec3> vertices;
     std::vector<int> indices; // three per triangle
+    bool convex = false;
     ColliderShape shape() const override { return ColliderShape::Mesh; }
     void setMesh(std::vector<glm::vec3> meshVertices, std::vector<int> meshIndices);
     // Indices in range and a whole number of triangles.

@@ -136,7 +136,8 @@ void WorldState::addCollider(Collider& collider) {
     collider.world_ = facade;
     collider.proxy_ = &proxy;
     colliders.emplace(proxy.index, std::move(owned));
-    if (collider.shape() == ColliderShape::Mesh && owningBody(collider))
+    if (collider.shape() == ColliderShape::Mesh && !static_cast<const MeshCollider&>(collider).convex &&
+        owningBody(collider))
         log::warning(std::string(physics_texts::kMeshOnBody) + collider.sceneObject().name);
     refreshCollider(proxy);
     rebuildDirtyBodies();
@@ -151,6 +152,13 @@ void WorldState::removeCollider(Collider& collider) {
     collider.proxy_ = nullptr;
     collider.body_ = nullptr;
     colliders.erase(proxy->index);
+    rebuildDirtyBodies();
+}
+
+void WorldState::refreshShape(Collider& collider) {
+    auto* proxy = static_cast<ColliderProxy*>(collider.proxy_);
+    if (!proxy) return;
+    refreshCollider(*proxy);
     rebuildDirtyBodies();
 }
 
@@ -192,7 +200,8 @@ void WorldState::removeBody(Rigidbody& rb) {
 }
 
 BodyProxy* WorldState::owningBody(const Collider& collider) const {
-    if (collider.shape() == ColliderShape::Mesh) return nullptr; // static geometry only
+    // A triangle mesh is static geometry only; its convex hull may be part of a body.
+    if (collider.shape() == ColliderShape::Mesh && !static_cast<const MeshCollider&>(collider).convex) return nullptr;
     for (const Transform* t = &collider.transform(); t; t = t->parent())
         for (const auto& component : t->sceneObject().components())
             if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->proxy_)
@@ -458,6 +467,9 @@ void PhysicsWorld::add(Collider& collider) {
 }
 void PhysicsWorld::remove(Collider& collider) {
     if (collider.world_ == this) state_->removeCollider(collider);
+}
+void PhysicsWorld::refresh(Collider& collider) {
+    if (collider.world_ == this) state_->refreshShape(collider);
 }
 void PhysicsWorld::add(Rigidbody& body) {
     if (!body.world_) state_->addBody(body);

@@ -86,6 +86,8 @@ public:
     // Called by the colliders' and bodies' enable and disable hooks.
     void add(Collider& collider);
     void remove(Collider& collider);
+    // Builds the collider's shape again now from its fields (a mesh collider given new triangles).
+    void refresh(Collider& collider);
     void add(Rigidbody& body);
     void remove(Rigidbody& body);
 

@@ -46,6 +46,15 @@ void buildMesh(ColliderProxy& proxy, const MeshCollider& meshCollider, const glm
     }
     mesh->vertices.reserve(meshCollider.vertices.size());
     for (const auto& v : meshCollider.vertices) mesh->vertices.push_back(toBt(v * scale));
+    if (meshCollider.convex) {
+        // The hull keeps only its corner points; the shape copies them.
+        auto hull = std::make_unique<btConvexHullShape>(reinterpret_cast<const btScalar*>(mesh->vertices.data()),
+                                                        int(mesh->vertices.size()), int(sizeof(btVector3)));
+        hull->optimizeConvexHull();
+        proxy.shape = std::move(hull);
+        proxy.mesh = std::move(mesh);
+        return;
+    }
     mesh->indices = meshCollider.indices;
     mesh->arrays = std::make_unique<btTriangleIndexVertexArray>(
         int(mesh->indices.size() / 3), mesh->indices.data(), int(3 * sizeof(int)), int(mesh->vertices.size()),
@@ -76,6 +85,7 @@ ShapeKey shapeKeyOf(const Collider& collider) {
     }
     case ColliderShape::Mesh:
         key.scale = collider.worldScale();
+        key.convex = static_cast<const MeshCollider&>(collider).convex;
         break;
     }
     return key;

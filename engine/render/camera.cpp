@@ -41,6 +41,13 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
     return {(ndcX + 1.f) * 0.5f * float(pixelWidth()), (ndcY + 1.f) * 0.5f * float(pixelHeight()), local.z};
 }
 
+glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
+    const float ndcX = 2.f * screen.x / float(pixelWidth()) - 1.f;
+    const float ndcY = 2.f * screen.y / float(pixelHeight()) - 1.f;
+    const glm::vec3 local{ndcX * tanHalfFov() * aspect() * screen.z, ndcY * tanHalfFov() * screen.z, screen.z};
+    return transform().position() + transform().rotation() * local;
+}
+
 glm::mat4 Camera::viewMatrix() const {
     const glm::mat4 cameraToWorld =
         glm::translate(glm::mat4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());

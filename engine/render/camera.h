@@ -5,6 +5,7 @@
 // viewMatrix() maps the world to the usual OpenGL eye space (the camera looking down -z), so
 // that projectionMatrix() is a standard OpenGL perspective; only the camera's position and
 // rotation count, not its scale.
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -30,12 +31,20 @@ public:
     // x and y in pixels, z the depth in front of the camera in world units. A point in the
     // camera's own plane (depth 0) has no screen point: its x and y are not finite.
     glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
+    // The world point that the screen point (x, y in pixels) shows at depth z in front of the
+    // camera; the inverse of worldToScreenPoint.
+    glm::vec3 screenToWorldPoint(const glm::vec3& screen) const;
+
+    // The frame count of the last frame the renderer drew through this camera, -1 before any.
+    std::int64_t lastDrawnFrame() const { return lastDrawnFrame_; }
+    void noteDrawn(std::int64_t frame) { lastDrawnFrame_ = frame; }
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
 
 private:
     float tanHalfFov() const;
+    std::int64_t lastDrawnFrame_ = -1;
 };
 
 } // namespace engine

@@ -32,6 +32,7 @@ struct Builder {
         mesh->setNormals(std::move(normals));
         mesh->setUV(std::move(uvs));
         mesh->setTriangles(std::move(indices));
+        mesh->recalculateTangents();
         return mesh;
     }
 };

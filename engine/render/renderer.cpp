@@ -5,6 +5,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texts.h"
@@ -54,7 +55,7 @@ void Renderer::onRender() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     s.canvasItems = buildDrawList();
-    const Camera* camera = Camera::main();
+    Camera* camera = Camera::main();
     s.hasCamera = camera != nullptr;
     if (camera) {
         s.viewProjection = camera->projectionMatrix() * camera->viewMatrix();
@@ -63,6 +64,7 @@ void Renderer::onRender() {
         s.cameraUp = camera->transform().up();
         drawScene();
         drawCanvases(false);
+        camera->noteDrawn(Time::frameCount());
     }
     glDisable(GL_DEPTH_TEST);
     drawCanvases(true);

@@ -74,3 +74,10 @@ TEST(AppOptions, DebugTurnsTheConsoleOnForOneRun) {
     EXPECT_FALSE(app::parseOptions({"--headless"}, error)->debug);
     EXPECT_NE(std::string(app::usage()).find("--debug"), std::string::npos);
 }
+
+TEST(AppOptions, MeshsplitOpensTheCuttingSceneAndIsListedInTheUsage) {
+    std::string error;
+    EXPECT_TRUE(app::parseOptions({"--meshsplit", "--frames", "5"}, error)->meshsplit);
+    EXPECT_FALSE(app::parseOptions({}, error)->meshsplit);
+    EXPECT_NE(std::string(app::usage()).find("--meshsplit"), std::string::npos);
+}

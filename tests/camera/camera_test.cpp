@@ -160,3 +160,15 @@ TEST_F(CameraTest, CameraScaleDoesNotChangeTheView) {
     expectNear(c.worldToScreenPoint({2.f, 3.f, 0.f}), before, 1e-4f, "screen point");
     EXPECT_EQ(c.viewMatrix(), view);
 }
+
+TEST_F(CameraTest, ScreenToWorldPointInvertsWorldToScreenPoint) {
+    Camera& c = gameCamera();
+    c.transform().setEulerAngles({10.f, 30.f, 0.f});
+    for (const glm::vec3& world : {glm::vec3(0.f, 0.f, 0.f), glm::vec3(3.f, -2.f, 5.f), glm::vec3(-8.f, 4.f, -20.f)}) {
+        const glm::vec3 screen = c.worldToScreenPoint(world);
+        expectNear(c.screenToWorldPoint(screen), world, 1e-3f, "round trip");
+    }
+    // The screen's centre at the near distance lies on the near plane straight ahead.
+    expectNear(c.screenToWorldPoint({540.f, 960.f, c.nearClipPlane}),
+               c.transform().position() + c.transform().forward() * c.nearClipPlane, 1e-5f, "near centre");
+}

@@ -182,3 +182,38 @@ TEST_F(InputTest, AKeyPressShowsInTheNextFrameOnly) {
     frame();
     EXPECT_FALSE(in().getKeyDown(engine::Key::Backquote));
 }
+
+namespace {
+
+TEST_F(InputTest, PrimaryPointerIsOneTouchFromItsBeganToItsEndedFrame) {
+    auto phases = [&] {
+        std::vector<engine::TouchPhase> out;
+        for (const engine::Touch& t : in().touches()) out.push_back(t.phase);
+        return out;
+    };
+    using P = engine::TouchPhase;
+    EXPECT_TRUE(phases().empty());
+    in().injectPointerDown({10, 10});
+    frame();
+    EXPECT_EQ(phases(), std::vector<P>{P::Began});
+    frame();
+    EXPECT_EQ(phases(), std::vector<P>{P::Stationary});
+    in().injectPointerMove({30, 40});
+    frame();
+    EXPECT_EQ(phases(), std::vector<P>{P::Moved});
+    EXPECT_EQ(in().touches()[0].position, glm::vec2(30, 40));
+    in().injectPointerMove({30, 40}); // to where it already is
+    frame();
+    EXPECT_EQ(phases(), std::vector<P>{P::Stationary});
+    in().injectPointerUp({50, 60});
+    frame();
+    EXPECT_EQ(phases(), std::vector<P>{P::Ended}); // counted in its last frame, unlike touchCount
+    EXPECT_EQ(in().touchCount(), 0);
+    frame();
+    EXPECT_TRUE(phases().empty());
+    in().injectPointerDown({0, 0}, Input::kRightButton);
+    frame();
+    EXPECT_TRUE(phases().empty()); // only the primary button is a finger
+}
+
+} // namespace

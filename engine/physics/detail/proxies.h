@@ -30,6 +30,7 @@ struct ShapeKey {
     float radius = 0;
     glm::vec3 scale{1.f};
     bool trigger = false;
+    bool convex = false; // a mesh built as its convex hull
     int layer = 0;
     bool operator==(const ShapeKey&) const = default;
 };

@@ -46,6 +46,8 @@ struct WorldState {
     void removeCollider(Collider& collider);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
+    // A collider whose shape data changed (new mesh triangles): rebuilt and in Bullet on return.
+    void refreshShape(Collider& collider);
 
     // Brings every record and Bullet object up to date with the scene.
     void sync();
