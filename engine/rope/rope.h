@@ -93,10 +93,11 @@ private:
         glm::vec3 offset; // attachment point relative to the body
     };
     struct Tether {
-        int particle;    // a particle, or with coupling >= 0 the attachment point of that coupling
+        int particle;       // a particle, or with coupling >= 0 the attachment point of that coupling
         int coupling;
-        int anchor;      // a pinned particle
-        float length;    // the rope length between them: the most they may be apart
+        int anchor;         // a pinned particle, or with anchorCoupling >= 0 the attachment point of that
+        int anchorCoupling; // coupling (a piece that only bodies hold)
+        float length;       // the rope length between them: the most they may be apart
     };
     struct Candidate {
         int particle;

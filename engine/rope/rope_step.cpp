@@ -85,10 +85,18 @@ void Rope::applyAttachments(const StepContext& context) {
 
 void Rope::buildTethers() {
     tethers_.clear();
-    const auto addTethers = [this](int particle, int anchor, float length) {
-        tethers_.push_back({particle, -1, anchor, length});
+    const auto couplingOf = [this](int particle) {
         for (std::size_t c = 0; c < couplings_.size(); ++c)
-            if (couplings_[c].particle == particle) tethers_.push_back({particle, int(c), anchor, length});
+            if (couplings_[c].particle == particle) return int(c);
+        return -1;
+    };
+    // Tethers from every particle (and every body it is coupled to) to an anchor: a pinned
+    // particle, or in a piece that nothing pins, the attachment point of a coupled body.
+    const auto addTethers = [&](int particle, int anchor, int anchorCoupling, float length) {
+        tethers_.push_back({particle, -1, anchor, anchorCoupling, length});
+        for (std::size_t c = 0; c < couplings_.size(); ++c)
+            if (couplings_[c].particle == particle && int(c) != anchorCoupling)
+                tethers_.push_back({particle, int(c), anchor, anchorCoupling, length});
     };
     const auto pinned = [this](int p) { return solveInvMass_[std::size_t(p)] == 0.f; };
 
@@ -112,16 +120,25 @@ void Rope::buildTethers() {
         chainEnds_.push_back(end);
         pieceReference(start, end);
 
-        int anchor = -1;
+        bool anyPinned = false;
+        for (std::size_t i = start; i < end && !anyPinned; ++i) anyPinned = pinned(chains_[i]);
+        // Which coupling, if any, makes particle i an anchor; -2 for a pinned particle.
+        const auto anchorKind = [&](std::size_t i) {
+            if (anyPinned) return pinned(chains_[i]) ? -2 : -1;
+            return couplingOf(chains_[i]);
+        };
+        int anchor = -1, anchorCoupling = -1;
         float anchorArc = 0;
         for (std::size_t i = start; i < end; ++i) {
-            if (pinned(chains_[i])) anchor = chains_[i], anchorArc = chainArc_[i];
-            else if (anchor >= 0) addTethers(chains_[i], anchor, chainArc_[i] - anchorArc);
+            const int kind = anchorKind(i);
+            if (anchor >= 0 && !(anyPinned && kind == -2)) addTethers(chains_[i], anchor, anchorCoupling, chainArc_[i] - anchorArc);
+            if (kind != -1) anchor = chains_[i], anchorCoupling = std::max(kind, -1), anchorArc = chainArc_[i];
         }
         anchor = -1;
         for (std::size_t i = end; i-- > start;) {
-            if (pinned(chains_[i])) anchor = chains_[i], anchorArc = chainArc_[i];
-            else if (anchor >= 0) addTethers(chains_[i], anchor, anchorArc - chainArc_[i]);
+            const int kind = anchorKind(i);
+            if (anchor >= 0 && !(anyPinned && kind == -2)) addTethers(chains_[i], anchor, anchorCoupling, anchorArc - chainArc_[i]);
+            if (kind != -1) anchor = chains_[i], anchorCoupling = std::max(kind, -1), anchorArc = chainArc_[i];
         }
     }
 }
@@ -290,20 +307,42 @@ void Rope::solveCouplings(const StepContext& context) {
 }
 
 void Rope::solveTethers(const StepContext& context) {
-    for (const Tether& t : tethers_) {
-        const glm::vec3 anchor = particles_.position[std::size_t(t.anchor)];
-        if (t.coupling < 0) {
-            glm::vec3& x = particles_.position[std::size_t(t.particle)];
-            const glm::vec3 d = x - anchor;
-            const float d2 = glm::dot(d, d);
-            if (d2 > t.length * t.length) x = anchor + d * (t.length / std::sqrt(d2));
-        } else {
-            const Coupling& c = couplings_[std::size_t(t.coupling)];
-            CoupledBody& body = (*context.bodies)[c.body];
-            const glm::vec3 d = body.position + c.offset - anchor;
-            const float d2 = glm::dot(d, d);
-            if (d2 > t.length * t.length) body.position -= d * (1.f - t.length / std::sqrt(d2)) * body.axes;
+    // One side of a tether: a particle, or a coupled body's attachment point, with how much it
+    // gives (its inverse mass, per free axis for a body).
+    struct Side {
+        glm::vec3 point;
+        glm::vec3 give;
+        CoupledBody* body;
+        glm::vec3* particle;
+    };
+    const auto side = [&](int particle, int coupling) -> Side {
+        if (coupling < 0) {
+            glm::vec3& x = particles_.position[std::size_t(particle)];
+            return {x, glm::vec3(solveInvMass_[std::size_t(particle)]), nullptr, &x};
         }
+        const Coupling& c = couplings_[std::size_t(coupling)];
+        CoupledBody& body = (*context.bodies)[c.body];
+        return {body.position + c.offset, body.invMass * body.axes, &body, nullptr};
+    };
+    const auto move = [](Side& s, const glm::vec3& by) {
+        if (s.particle) *s.particle += by;
+        else s.body->position += by;
+    };
+    for (const Tether& t : tethers_) {
+        Side a = side(t.anchor, t.anchorCoupling);
+        Side p = side(t.particle, t.coupling);
+        if (a.body && a.body == p.body) continue; // both ends on one body: nothing to pull together
+        const glm::vec3 d = p.point - a.point;
+        const float d2 = glm::dot(d, d);
+        if (d2 <= t.length * t.length) continue;
+        const glm::vec3 excess = d * (1.f - t.length / std::sqrt(d2));
+        const glm::vec3 sum = a.give + p.give;
+        const glm::vec3 shareP(sum.x > 0.f ? p.give.x / sum.x : 0.f, sum.y > 0.f ? p.give.y / sum.y : 0.f,
+                               sum.z > 0.f ? p.give.z / sum.z : 0.f);
+        const glm::vec3 shareA(sum.x > 0.f ? a.give.x / sum.x : 0.f, sum.y > 0.f ? a.give.y / sum.y : 0.f,
+                               sum.z > 0.f ? a.give.z / sum.z : 0.f);
+        move(p, -excess * shareP);
+        move(a, excess * shareA);
     }
 }
 
