@@ -28,6 +28,7 @@ constexpr float kTiny = 1e-12f; // keeps a division by a squared length finite
 } // namespace
 
 void Rope::beginStep(const StepContext& context) {
+    revision_ = nextStamp(); // the particles move in this step
     substepH_ = context.dt / float(context.substeps);
     solveInvMass_.assign(particles_.invMass.begin(), particles_.invMass.end());
     std::fill(solveInvMass_.begin() + activeCount_, solveInvMass_.end(), 0.f);
@@ -307,43 +308,52 @@ void Rope::solveCouplings(const StepContext& context) {
 }
 
 void Rope::solveTethers(const StepContext& context) {
-    // One side of a tether: a particle, or a coupled body's attachment point, with how much it
-    // gives (its inverse mass, per free axis for a body).
-    struct Side {
-        glm::vec3 point;
-        glm::vec3 give;
-        CoupledBody* body;
-        glm::vec3* particle;
-    };
-    const auto side = [&](int particle, int coupling) -> Side {
-        if (coupling < 0) {
-            glm::vec3& x = particles_.position[std::size_t(particle)];
-            return {x, glm::vec3(solveInvMass_[std::size_t(particle)]), nullptr, &x};
-        }
-        const Coupling& c = couplings_[std::size_t(coupling)];
-        CoupledBody& body = (*context.bodies)[c.body];
-        return {body.position + c.offset, body.invMass * body.axes, &body, nullptr};
-    };
-    const auto move = [](Side& s, const glm::vec3& by) {
-        if (s.particle) *s.particle += by;
-        else s.body->position += by;
-    };
     for (const Tether& t : tethers_) {
-        Side a = side(t.anchor, t.anchorCoupling);
-        Side p = side(t.particle, t.coupling);
-        if (a.body && a.body == p.body) continue; // both ends on one body: nothing to pull together
-        const glm::vec3 d = p.point - a.point;
-        const float d2 = glm::dot(d, d);
-        if (d2 <= t.length * t.length) continue;
-        const glm::vec3 excess = d * (1.f - t.length / std::sqrt(d2));
-        const glm::vec3 sum = a.give + p.give;
-        const glm::vec3 shareP(sum.x > 0.f ? p.give.x / sum.x : 0.f, sum.y > 0.f ? p.give.y / sum.y : 0.f,
-                               sum.z > 0.f ? p.give.z / sum.z : 0.f);
-        const glm::vec3 shareA(sum.x > 0.f ? a.give.x / sum.x : 0.f, sum.y > 0.f ? a.give.y / sum.y : 0.f,
-                               sum.z > 0.f ? a.give.z / sum.z : 0.f);
-        move(p, -excess * shareP);
-        move(a, excess * shareA);
+        if (t.anchorCoupling >= 0) {
+            solveBodyAnchoredTether(t, context);
+            continue;
+        }
+        // A pinned anchor does not give: the particle, or the coupled body, takes all of it.
+        const glm::vec3 anchor = particles_.position[std::size_t(t.anchor)];
+        if (t.coupling < 0) {
+            glm::vec3& x = particles_.position[std::size_t(t.particle)];
+            const glm::vec3 d = x - anchor;
+            const float d2 = glm::dot(d, d);
+            if (d2 > t.length * t.length) x = anchor + d * (t.length / std::sqrt(d2));
+        } else {
+            const Coupling& c = couplings_[std::size_t(t.coupling)];
+            CoupledBody& body = (*context.bodies)[c.body];
+            const glm::vec3 d = body.position + c.offset - anchor;
+            const float d2 = glm::dot(d, d);
+            if (d2 > t.length * t.length) body.position -= d * (1.f - t.length / std::sqrt(d2)) * body.axes;
+        }
     }
+}
+
+void Rope::solveBodyAnchoredTether(const Tether& t, const StepContext& context) {
+    // Both ends give, by their inverse masses (a body only along its free axes).
+    const Coupling& anchorCoupling = couplings_[std::size_t(t.anchorCoupling)];
+    CoupledBody& anchorBody = (*context.bodies)[anchorCoupling.body];
+    const glm::vec3 anchor = anchorBody.position + anchorCoupling.offset;
+    const glm::vec3 anchorGive = anchorBody.invMass * anchorBody.axes;
+    CoupledBody* body = t.coupling >= 0 ? &(*context.bodies)[couplings_[std::size_t(t.coupling)].body] : nullptr;
+    if (body == &anchorBody) return; // both ends on one body: nothing to pull together
+    glm::vec3& x = particles_.position[std::size_t(t.particle)];
+    const glm::vec3 point = body ? body->position + couplings_[std::size_t(t.coupling)].offset : x;
+    const glm::vec3 give = body ? body->invMass * body->axes : glm::vec3(solveInvMass_[std::size_t(t.particle)]);
+
+    const glm::vec3 d = point - anchor;
+    const float d2 = glm::dot(d, d);
+    if (d2 <= t.length * t.length) return;
+    const glm::vec3 excess = d * (1.f - t.length / std::sqrt(d2));
+    const glm::vec3 sum = give + anchorGive;
+    const glm::vec3 share = glm::vec3(sum.x > 0.f ? give.x / sum.x : 0.f, sum.y > 0.f ? give.y / sum.y : 0.f,
+                                      sum.z > 0.f ? give.z / sum.z : 0.f);
+    const glm::vec3 anchorShare = glm::vec3(sum.x > 0.f ? 1.f - share.x : 0.f, sum.y > 0.f ? 1.f - share.y : 0.f,
+                                            sum.z > 0.f ? 1.f - share.z : 0.f);
+    if (body) body->position -= excess * share;
+    else x -= excess * share;
+    anchorBody.position += excess * anchorShare;
 }
 
 void Rope::solveCollisions(int iteration, float t, const StepContext& context) {
