@@ -4,9 +4,13 @@
 //                        physics, tube meshes), a few boxes, a screen canvas, then drawing
 //   DrawEightTubes       drawing alone: eight tubes of 40 segments rebuilt every frame, as the
 //                        ropes' meshes are, without the simulation
+// Both also report how much the process's resident memory grew over the timed frames
+// (rss_growth_mb): an offscreen run must not grow with the number of frames.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
+#include <unistd.h>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/time.h"
@@ -77,6 +81,23 @@ void buildStage() {
     }
 }
 
+// Resident memory of this process in megabytes.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Runs the timed frames and reports their rate and the memory they added.
+template <typename Frame>
+void timeFrames(benchmark::State& state, Frame frame) {
+    const double before = residentMegabytes();
+    for (auto _ : state) frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rss_growth_mb"] = residentMegabytes() - before;
+}
+
 struct Stage {
     std::unique_ptr<engine::Window> window;
     bool open(benchmark::State& state) {
@@ -138,8 +159,7 @@ void FrameWithEightRopes(benchmark::State& state) {
         }
     }
     engine::world().runFrames(30); // settle
-    for (auto _ : state) engine::world().frame(1.f / 60);
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    timeFrames(state, [] { engine::world().frame(1.f / 60); });
 }
 
 // A tube of `kSegments` rings of 8 around a gently swinging curve, made anew.
@@ -176,12 +196,11 @@ void DrawEightTubes(benchmark::State& state) {
         o.addComponent<engine::MeshRenderer>().material = colour({0.9f, 0.7f, 0.4f, 1});
     }
     float phase = 0;
-    for (auto _ : state) {
+    timeFrames(state, [&] {
         phase += 0.05f;
         for (int i = 0; i < kRopes; ++i) filters[std::size_t(i)]->sharedMesh = tube(-14.f + 4.f * float(i), phase);
         engine::world().frame(1.f / 60);
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    });
 }
 
 BENCHMARK(FrameWithEightRopes)->Unit(benchmark::kMillisecond)->UseRealTime();

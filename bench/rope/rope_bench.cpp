@@ -38,13 +38,16 @@ constexpr float kRopeMass = 0.1f * kParticles;
 
 glm::vec3 ropeStart(int i) { return {float(i % 8) * 10.f, 20.f + float(i / 8) * 10.f, 0.f}; }
 
-void ourRopes(benchmark::State& state) {
+// One solver object per rope, or every rope under one shared solver (where particles of
+// different ropes are searched for contacts).
+void ourRopes(benchmark::State& state, bool sharedSolver) {
     const int count = int(state.range(0));
     engine::world().reset();
     engine::world().system<engine::PhysicsWorld>();
     auto& ropes = engine::world().system<rope::RopeWorld>();
     ropes.substeps = kSubsteps;
     ropes.iterations = kIterations;
+    engine::SceneObject* shared = nullptr;
     for (int i = 0; i < count; ++i) {
         const glm::vec3 start = ropeStart(i);
         rope::RopeBlueprint b;
@@ -52,9 +55,13 @@ void ourRopes(benchmark::State& state) {
         b.path.insertControlPoint(0, {.position = start, .name = "start"});
         b.path.insertControlPoint(1, {.position = start + glm::vec3(kSpacing * (kParticles - 1), 0, 0), .name = "end"});
         b.path.flushEvents();
-        engine::SceneObject& solverObject = engine::world().createObject("Solver");
-        solverObject.addComponent<rope::RopeSolver>();
-        engine::SceneObject& ropeObject = engine::world().createObject("Rope", &solverObject.transform());
+        engine::SceneObject* solverObject = shared;
+        if (!solverObject) {
+            solverObject = &engine::world().createObject("Solver");
+            solverObject->addComponent<rope::RopeSolver>();
+            if (sharedSolver) shared = solverObject;
+        }
+        engine::SceneObject& ropeObject = engine::world().createObject("Rope", &solverObject->transform());
         auto& r = ropeObject.addComponent<rope::Rope>();
         r.setBlueprint(b);
         engine::SceneObject& hook = engine::world().createObject("Hook");
@@ -112,7 +119,20 @@ void bulletRopes(benchmark::State& state) {
     state.counters["particles"] = count * kParticles;
 }
 
-BENCHMARK(ourRopes)->Name("rope/solver")->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK_CAPTURE(ourRopes, own, false)
+    ->Name("rope/solver")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(ourRopes, shared, true)
+    ->Name("rope/shared_solver")
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(32)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(3);
 BENCHMARK(bulletRopes)
     ->Name("rope/bullet_soft_body")
     ->Arg(1)
@@ -148,6 +168,10 @@ public:
             if (ours == byName.end() || reference == byName.end()) continue;
             std::printf("  %2d ropes x %d: solver %.1f ns, bullet soft body %.1f ns, bullet / solver = %.2f\n", ropes,
                         kParticles, ours->second, reference->second, reference->second / ours->second);
+            const auto shared = byName.find("rope/shared_solver");
+            if (shared != byName.end())
+                std::printf("  %2d ropes x %d in one solver: %.1f ns (%.2f x the cost of one solver each)\n", ropes,
+                            kParticles, shared->second, shared->second / ours->second);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
@@ -27,6 +28,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
 
     std::unique_ptr<Window> window(new Window());
+    window->offscreen_ = options.offscreen;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     window->window_ = SDL_CreateWindow(render_texts::kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -149,6 +151,12 @@ void Window::applyScreenSize() const {
         input().setScreenSize(w, h);
 }
 
-void Window::swapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::swapBuffers() {
+    SDL_GL_SwapWindow(window_);
+    // An offscreen surface has no buffer to swap, so the swap does not hand the frame's commands
+    // to the driver: unless the frame is finished here, they and every buffer they hold pile up
+    // frame after frame.
+    if (offscreen_) glFinish();
+}
 
 } // namespace engine

@@ -58,6 +58,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool closeRequested_ = false;
+    bool offscreen_ = false;
     std::optional<std::int64_t> trackedFinger_; // the touch that acts as the primary pointer
 };
 

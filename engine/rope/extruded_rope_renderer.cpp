@@ -18,17 +18,34 @@ glm::vec3 perpendicular(const glm::vec3& t) {
 
 } // namespace
 
-void ExtrudedRopeRenderer::rebuild() {
+ExtrudedRopeRenderer::BuiltFrom ExtrudedRopeRenderer::current(const Rope* rope) const {
+    return {rope, rope ? rope->revision() : 0, thicknessScale, uvScale, uvAnchor, normalizeV, sides};
+}
+
+const RopeMesh& ExtrudedRopeRenderer::mesh() const {
+    if (builtFrom_ != current(sceneObject().getComponent<Rope>())) rebuild();
+    return mesh_;
+}
+
+void ExtrudedRopeRenderer::rebuild() const {
     mesh_.clear();
     const Rope* rope = sceneObject().getComponent<Rope>();
+    builtFrom_ = current(rope);
     if (!rope) return;
+    const int ringSize = std::max(sides, 3) + 1; // the seam vertex repeats the first with U = 1
+    ring_.resize(std::size_t(ringSize));
+    for (int s = 0; s < ringSize; ++s) {
+        const float angle = float(s) / float(ringSize - 1) * 2.f * std::numbers::pi_v<float>;
+        ring_[std::size_t(s)] = {std::cos(angle), std::sin(angle)};
+    }
     for (const auto& piece : rope->pieces()) addPiece(*rope, piece);
 }
 
-void ExtrudedRopeRenderer::addPiece(const Rope& rope, const std::vector<int>& piece) {
-    const int ringSize = std::max(sides, 3) + 1; // the seam vertex repeats the first with U = 1
+void ExtrudedRopeRenderer::addPiece(const Rope& rope, const std::vector<int>& piece) const {
+    const int ringSize = int(ring_.size());
     const auto count = piece.size();
-    std::vector<float> arc(count, 0.f);
+    arc_.assign(count, 0.f);
+    std::vector<float>& arc = arc_;
     for (std::size_t i = 1; i < count; ++i)
         arc[i] = arc[i - 1] + glm::length(rope.position(piece[i]) - rope.position(piece[i - 1]));
     const float total = arc.back();
@@ -54,8 +71,8 @@ void ExtrudedRopeRenderer::addPiece(const Rope& rope, const std::vector<int>& pi
         const float v = (arc[i] - anchor) * scaleV * uvScale.y;
         for (int s = 0; s < ringSize; ++s) {
             const float u = float(s) / float(ringSize - 1);
-            const float angle = u * 2.f * std::numbers::pi_v<float>;
-            const glm::vec3 out = std::cos(angle) * normal + std::sin(angle) * binormal;
+            const glm::vec2 round = ring_[std::size_t(s)];
+            const glm::vec3 out = round.x * normal + round.y * binormal;
             mesh_.positions.push_back(center + out * radius);
             mesh_.normals.push_back(out);
             mesh_.uvs.push_back({u * uvScale.x, v});

@@ -10,14 +10,10 @@
 #include "engine/rope/rope_texts.h"
 
 namespace engine::rope {
-namespace {
-
-std::uint64_t nextLayout() {
+std::uint64_t Rope::nextStamp() {
     static std::uint64_t last = 0;
     return ++last;
 }
-
-} // namespace
 
 void Rope::Particles::resize(std::size_t n) {
     position.assign(n, glm::vec3(0.f));
@@ -70,7 +66,8 @@ void Rope::load() {
     elements_.clear();
     for (int i = 0; i + 1 < generatedCount_; ++i) elements_.push_back({i, i + 1, restLength_});
     rebuildConstraintsFromElements();
-    layout_ = nextLayout();
+    layout_ = nextStamp();
+    revision_ = nextStamp();
 }
 
 bool Rope::tear(int elementIndex) {
@@ -89,10 +86,12 @@ bool Rope::tear(int elementIndex) {
     particles_.invMass[std::size_t(end)] = w;
     element.second = end;
     if (RopeSolver* s = solver_.get()) s->appendSimplex(solverIndex(end));
+    revision_ = nextStamp();
     return true;
 }
 
 void Rope::rebuildConstraintsFromElements() {
+    revision_ = nextStamp();
     distances_.clear();
     bends_.clear();
     for (std::size_t k = 0; k < elements_.size(); ++k) {

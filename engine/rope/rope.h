@@ -58,6 +58,9 @@ public:
     void rebuildConstraintsFromElements();
     // Chains of particles joined by constraints, in element order (for renderers).
     std::vector<std::vector<int>> pieces() const;
+    // Changes whenever the particles may have moved or the pieces changed (a step, a tear, a new
+    // blueprint); unique across ropes, so a renderer can tell whether what it built is current.
+    std::uint64_t revision() const { return revision_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -93,10 +96,11 @@ private:
         glm::vec3 offset; // attachment point relative to the body
     };
     struct Tether {
-        int particle;    // a particle, or with coupling >= 0 the attachment point of that coupling
+        int particle;       // a particle, or with coupling >= 0 the attachment point of that coupling
         int coupling;
-        int anchor;      // a pinned particle
-        float length;    // the rope length between them: the most they may be apart
+        int anchor;         // a pinned particle, or with anchorCoupling >= 0 the attachment point of that
+        int anchorCoupling; // coupling (a piece that only bodies hold)
+        float length;       // the rope length between them: the most they may be apart
     };
     struct Candidate {
         int particle;
@@ -105,6 +109,7 @@ private:
         glm::vec3 point, normal;
     };
 
+    static std::uint64_t nextStamp(); // for layouts and revisions: never repeats in a process
     void addAttachment(ParticleAttachment& attachment);
     // Takes the attachment's particles' offsets from its target, when not yet done for this
     // target, group and set of particles.
@@ -129,6 +134,7 @@ private:
     void solveBends();
     void solveCouplings(const StepContext& context);
     void solveTethers(const StepContext& context);
+    void solveBodyAnchoredTether(const Tether& t, const StepContext& context);
     void solveCollisions(int iteration, float t, const StepContext& context);
 
     std::unique_ptr<RopeBlueprint> blueprint_;
@@ -139,6 +145,7 @@ private:
     int offset_ = 0;         // solver index of particle 0
     float restLength_ = 0;
     std::uint64_t layout_ = 0; // changes with every new set of particles
+    std::uint64_t revision_ = 0;
     std::vector<Element> elements_;
     std::vector<Distance> distances_;
     std::vector<Bend> bends_;

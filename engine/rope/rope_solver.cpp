@@ -118,15 +118,69 @@ void RopeSolver::raiseEvents() {
     if (self) particleContacts.raise(*this, particles);
 }
 
+namespace {
+
+bool overlaps(const glm::vec3& lowA, const glm::vec3& highA, const glm::vec3& lowB, const glm::vec3& highB) {
+    return lowA.x <= highB.x && lowB.x <= highA.x && lowA.y <= highB.y && lowB.y <= highA.y && lowA.z <= highB.z &&
+           lowB.z <= highA.z;
+}
+
+} // namespace
+
+// Two passes, so the cost grows with the particles and with the pairs that really are close, not
+// with the square of the particles: the ropes' boxes (every particle grown by its reach) are
+// tested against each other, and only where two boxes overlap are the particles inside the
+// overlap swept along x. The exact reach test follows, and the pairs are put back in rope and
+// particle order, so the solve order, and with it the result, does not depend on the search.
 void RopeSolver::findParticlePairs() {
     pairs_.clear();
+    if (ropes_.size() < 2) return;
     const float dt = context_.dt;
+    const float halfMargin = context_.collisionMargin * 0.5f;
+    reach_.resize(ropes_.size());
+    boxes_.resize(ropes_.size());
+    for (std::size_t r = 0; r < ropes_.size(); ++r) {
+        const Rope& rope = *ropes_[r];
+        std::vector<Reach>& reach = reach_[r];
+        reach.clear();
+        Box box{glm::vec3(std::numeric_limits<float>::infinity()), glm::vec3(-std::numeric_limits<float>::infinity())};
+        for (int i = 0; i < rope.activeParticleCount(); ++i) {
+            // A little slack, so float rounding never drops a pair that the exact test keeps.
+            const float extent = (rope.radius(i) + halfMargin + glm::length(rope.velocity(i)) * dt) * 1.001f + 1e-5f;
+            const glm::vec3 x = rope.position(i);
+            reach.push_back({x, extent});
+            box.low = glm::min(box.low, x - extent);
+            box.high = glm::max(box.high, x + extent);
+        }
+        boxes_[r] = box;
+    }
+
     for (std::size_t ra = 0; ra < ropes_.size(); ++ra) {
         for (std::size_t rb = ra + 1; rb < ropes_.size(); ++rb) {
+            const Box& boxA = boxes_[ra];
+            const Box& boxB = boxes_[rb];
+            if (!overlaps(boxA.low, boxA.high, boxB.low, boxB.high)) continue;
+            sweep_.clear();
+            const auto gather = [&](std::size_t rope, const Box& other, bool second) {
+                const std::vector<Reach>& reach = reach_[rope];
+                for (std::size_t i = 0; i < reach.size(); ++i) {
+                    const glm::vec3 low = reach[i].position - reach[i].extent;
+                    const glm::vec3 high = reach[i].position + reach[i].extent;
+                    if (overlaps(low, high, other.low, other.high)) sweep_.push_back({low.x, high.x, second, int(i)});
+                }
+            };
+            gather(ra, boxB, false);
+            gather(rb, boxA, true);
+            std::sort(sweep_.begin(), sweep_.end(),
+                      [](const SweepEntry& p, const SweepEntry& q) { return p.low < q.low; });
             Rope& a = *ropes_[ra];
             Rope& b = *ropes_[rb];
-            for (int i = 0; i < a.activeParticleCount(); ++i) {
-                for (int j = 0; j < b.activeParticleCount(); ++j) {
+            const std::size_t first = pairs_.size();
+            for (std::size_t s = 0; s < sweep_.size(); ++s) {
+                for (std::size_t t = s + 1; t < sweep_.size() && sweep_[t].low <= sweep_[s].high; ++t) {
+                    if (sweep_[t].second == sweep_[s].second) continue;
+                    const int i = sweep_[s].second ? sweep_[t].particle : sweep_[s].particle;
+                    const int j = sweep_[s].second ? sweep_[s].particle : sweep_[t].particle;
                     if (!filter::collide(a.filter(i), b.filter(j))) continue;
                     const float reach = a.radius(i) + b.radius(j) + context_.collisionMargin +
                                         (glm::length(a.velocity(i)) + glm::length(b.velocity(j))) * dt;
@@ -135,6 +189,9 @@ void RopeSolver::findParticlePairs() {
                     pairs_.push_back({&a, i, &b, j, std::numeric_limits<float>::infinity()});
                 }
             }
+            // The rope pairs come in order; within one, the sweep mixes the particles.
+            std::sort(pairs_.begin() + std::ptrdiff_t(first), pairs_.end(),
+                      [](const ParticlePair& p, const ParticlePair& q) { return p.a != q.a ? p.a < q.a : p.b < q.b; });
         }
     }
 }

@@ -9,6 +9,7 @@
 // index) and particleContacts (particles of one rope against those of another rope of this
 // solver; bodyB is the other particle's simplex). A rope does not collide with itself.
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -70,6 +71,19 @@ private:
         int b;
         float minDistance;
     };
+    // What the pair search knows of one particle: where it is and how far it may reach.
+    struct Reach {
+        glm::vec3 position;
+        float extent; // radius, half the margin and the distance it may travel this step
+    };
+    struct Box {
+        glm::vec3 low, high;
+    };
+    struct SweepEntry {
+        float low, high; // along x
+        bool second;     // of the second rope of the pair
+        int particle;
+    };
     void findParticlePairs();
     void solveParticlePairs(int iteration);
 
@@ -80,6 +94,9 @@ private:
     CollisionEvent particleEvent_;
     StepContext context_;
     std::vector<ParticlePair> pairs_;
+    std::vector<std::vector<Reach>> reach_; // per rope, reused between steps
+    std::vector<Box> boxes_;
+    std::vector<SweepEntry> sweep_;
     bool stepped_ = false; // the events of a step are waiting to be raised
 };
 

@@ -28,6 +28,7 @@ constexpr float kTiny = 1e-12f; // keeps a division by a squared length finite
 } // namespace
 
 void Rope::beginStep(const StepContext& context) {
+    revision_ = nextStamp(); // the particles move in this step
     substepH_ = context.dt / float(context.substeps);
     solveInvMass_.assign(particles_.invMass.begin(), particles_.invMass.end());
     std::fill(solveInvMass_.begin() + activeCount_, solveInvMass_.end(), 0.f);
@@ -85,10 +86,18 @@ void Rope::applyAttachments(const StepContext& context) {
 
 void Rope::buildTethers() {
     tethers_.clear();
-    const auto addTethers = [this](int particle, int anchor, float length) {
-        tethers_.push_back({particle, -1, anchor, length});
+    const auto couplingOf = [this](int particle) {
         for (std::size_t c = 0; c < couplings_.size(); ++c)
-            if (couplings_[c].particle == particle) tethers_.push_back({particle, int(c), anchor, length});
+            if (couplings_[c].particle == particle) return int(c);
+        return -1;
+    };
+    // Tethers from every particle (and every body it is coupled to) to an anchor: a pinned
+    // particle, or in a piece that nothing pins, the attachment point of a coupled body.
+    const auto addTethers = [&](int particle, int anchor, int anchorCoupling, float length) {
+        tethers_.push_back({particle, -1, anchor, anchorCoupling, length});
+        for (std::size_t c = 0; c < couplings_.size(); ++c)
+            if (couplings_[c].particle == particle && int(c) != anchorCoupling)
+                tethers_.push_back({particle, int(c), anchor, anchorCoupling, length});
     };
     const auto pinned = [this](int p) { return solveInvMass_[std::size_t(p)] == 0.f; };
 
@@ -112,16 +121,25 @@ void Rope::buildTethers() {
         chainEnds_.push_back(end);
         pieceReference(start, end);
 
-        int anchor = -1;
+        bool anyPinned = false;
+        for (std::size_t i = start; i < end && !anyPinned; ++i) anyPinned = pinned(chains_[i]);
+        // Which coupling, if any, makes particle i an anchor; -2 for a pinned particle.
+        const auto anchorKind = [&](std::size_t i) {
+            if (anyPinned) return pinned(chains_[i]) ? -2 : -1;
+            return couplingOf(chains_[i]);
+        };
+        int anchor = -1, anchorCoupling = -1;
         float anchorArc = 0;
         for (std::size_t i = start; i < end; ++i) {
-            if (pinned(chains_[i])) anchor = chains_[i], anchorArc = chainArc_[i];
-            else if (anchor >= 0) addTethers(chains_[i], anchor, chainArc_[i] - anchorArc);
+            const int kind = anchorKind(i);
+            if (anchor >= 0 && !(anyPinned && kind == -2)) addTethers(chains_[i], anchor, anchorCoupling, chainArc_[i] - anchorArc);
+            if (kind != -1) anchor = chains_[i], anchorCoupling = std::max(kind, -1), anchorArc = chainArc_[i];
         }
         anchor = -1;
         for (std::size_t i = end; i-- > start;) {
-            if (pinned(chains_[i])) anchor = chains_[i], anchorArc = chainArc_[i];
-            else if (anchor >= 0) addTethers(chains_[i], anchor, anchorArc - chainArc_[i]);
+            const int kind = anchorKind(i);
+            if (anchor >= 0 && !(anyPinned && kind == -2)) addTethers(chains_[i], anchor, anchorCoupling, anchorArc - chainArc_[i]);
+            if (kind != -1) anchor = chains_[i], anchorCoupling = std::max(kind, -1), anchorArc = chainArc_[i];
         }
     }
 }
@@ -291,6 +309,11 @@ void Rope::solveCouplings(const StepContext& context) {
 
 void Rope::solveTethers(const StepContext& context) {
     for (const Tether& t : tethers_) {
+        if (t.anchorCoupling >= 0) {
+            solveBodyAnchoredTether(t, context);
+            continue;
+        }
+        // A pinned anchor does not give: the particle, or the coupled body, takes all of it.
         const glm::vec3 anchor = particles_.position[std::size_t(t.anchor)];
         if (t.coupling < 0) {
             glm::vec3& x = particles_.position[std::size_t(t.particle)];
@@ -305,6 +328,32 @@ void Rope::solveTethers(const StepContext& context) {
             if (d2 > t.length * t.length) body.position -= d * (1.f - t.length / std::sqrt(d2)) * body.axes;
         }
     }
+}
+
+void Rope::solveBodyAnchoredTether(const Tether& t, const StepContext& context) {
+    // Both ends give, by their inverse masses (a body only along its free axes).
+    const Coupling& anchorCoupling = couplings_[std::size_t(t.anchorCoupling)];
+    CoupledBody& anchorBody = (*context.bodies)[anchorCoupling.body];
+    const glm::vec3 anchor = anchorBody.position + anchorCoupling.offset;
+    const glm::vec3 anchorGive = anchorBody.invMass * anchorBody.axes;
+    CoupledBody* body = t.coupling >= 0 ? &(*context.bodies)[couplings_[std::size_t(t.coupling)].body] : nullptr;
+    if (body == &anchorBody) return; // both ends on one body: nothing to pull together
+    glm::vec3& x = particles_.position[std::size_t(t.particle)];
+    const glm::vec3 point = body ? body->position + couplings_[std::size_t(t.coupling)].offset : x;
+    const glm::vec3 give = body ? body->invMass * body->axes : glm::vec3(solveInvMass_[std::size_t(t.particle)]);
+
+    const glm::vec3 d = point - anchor;
+    const float d2 = glm::dot(d, d);
+    if (d2 <= t.length * t.length) return;
+    const glm::vec3 excess = d * (1.f - t.length / std::sqrt(d2));
+    const glm::vec3 sum = give + anchorGive;
+    const glm::vec3 share = glm::vec3(sum.x > 0.f ? give.x / sum.x : 0.f, sum.y > 0.f ? give.y / sum.y : 0.f,
+                                      sum.z > 0.f ? give.z / sum.z : 0.f);
+    const glm::vec3 anchorShare = glm::vec3(sum.x > 0.f ? 1.f - share.x : 0.f, sum.y > 0.f ? 1.f - share.y : 0.f,
+                                            sum.z > 0.f ? 1.f - share.z : 0.f);
+    if (body) body->position -= excess * share;
+    else x -= excess * share;
+    anchorBody.position += excess * anchorShare;
 }
 
 void Rope::solveCollisions(int iteration, float t, const StepContext& context) {

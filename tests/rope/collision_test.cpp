@@ -153,5 +153,42 @@ TEST_F(CollisionTest, RopesOfOneSolverCollideWithEachOther) {
     for (int k = 0; k < falling.activeParticleCount(); ++k) EXPECT_GT(falling.position(k).y, 4.95f);
 }
 
+
+// Ropes lying along different axes (one along z has every particle at the same x) and one far
+// away: the falling rope meets both ropes it crosses, and none it does not.
+TEST_F(CollisionTest, CrossingRopesOfOneSolverAllMeetWhateverTheirDirection) {
+    BuiltRope alongX = fixedRope();
+    const auto fixedChild = [&](const char* name, glm::vec3 from, glm::vec3 to) -> rope::Rope& {
+        engine::SceneObject& o = engine::world().createObject(name, &alongX.solver.transform());
+        auto& r = o.addComponent<rope::Rope>();
+        r.setBlueprint(blueprint(from, to));
+        attach(r, anchor(std::string(name) + "A", from).transform(), 0, rope::AttachmentKind::Static);
+        attach(r, anchor(std::string(name) + "B", to).transform(), 1, rope::AttachmentKind::Static);
+        return r;
+    };
+    rope::Rope& alongZ = fixedChild("AlongZ", {0.5f, 5, -2}, {0.5f, 5, 2});
+    rope::Rope& farAway = fixedChild("FarAway", {20, 5, -2}, {20, 5, 2});
+    engine::SceneObject& fallingObject = engine::world().createObject("Falling", &alongX.solver.transform());
+    auto& falling = fallingObject.addComponent<rope::Rope>();
+    falling.setBlueprint(blueprint({-0.5f, 6, -0.5f}, {1.5f, 6, 0.5f}));
+
+    std::set<const rope::Rope*> touched;
+    alongX.solver.particleContacts.subscribe([&](rope::RopeSolver& s, const rope::CollisionEvent& e) {
+        for (const auto& c : e.contacts) {
+            const rope::Rope* a = s.ropeOf(s.simplices()[std::size_t(c.bodyA)]);
+            const rope::Rope* b = s.ropeOf(s.simplices()[std::size_t(c.bodyB)]);
+            EXPECT_NE(a, b);
+            if (a == &falling) touched.insert(b);
+            if (b == &falling) touched.insert(a);
+        }
+    });
+    seconds(1.f);
+    EXPECT_TRUE(touched.count(&alongX.rope));
+    EXPECT_TRUE(touched.count(&alongZ));
+    EXPECT_FALSE(touched.count(&farAway));
+    // It hangs draped over the two it crossed (falling freely it would be 5 units lower by now).
+    for (int k = 0; k < falling.activeParticleCount(); ++k) EXPECT_GT(falling.position(k).y, 4.f);
+}
+
 } // namespace
 } // namespace hf::test

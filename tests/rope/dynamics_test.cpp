@@ -39,6 +39,47 @@ INSTANTIATE_TEST_SUITE_P(MassesAndLengths, HangingBody,
                          ::testing::Values(HangCase{1.f, 3.8f}, HangCase{1.f, 11.8f}, HangCase{5.f, 3.8f},
                                            HangCase{5.f, 11.8f}, HangCase{2.5f, 8.f}));
 
+// Rope length over its rest length, summed over its elements.
+float stretchOf(const rope::Rope& r) {
+    float length = 0, rest = 0;
+    for (const auto& e : r.elements()) {
+        length += glm::distance(r.position(e.first), r.position(e.second));
+        rest += e.restLength;
+    }
+    return length / rest;
+}
+
+// A body hangs from a body that hangs from a hook: the lower rope has no fixed particle, only
+// bodies at both ends, and must hold its length as well as a rope from a hook does.
+struct BodyToBodyCase {
+    const char* name;
+    glm::vec3 lowerStart; // where the lower body starts (the upper one hangs at (0, 6))
+    float bound;          // the most the lower rope may stretch
+};
+
+class BodyToBody : public RopeTest, public ::testing::WithParamInterface<BodyToBodyCase> {};
+
+TEST_P(BodyToBody, RopeHeldOnlyByBodiesKeepsItsLength) {
+    const BodyToBodyCase c = GetParam();
+    engine::Rigidbody& upper = linkedBody("Upper", {0, 6, 0}, 2.f);
+    hangBody(upper, {0, 10, 0}, "Top");
+    engine::Rigidbody& lower = linkedBody("Lower", c.lowerStart, 1.f);
+    BuiltRope built = makeRope(upper.transform().position(), lower.transform().position(), "Between");
+    attach(built.rope, upper.transform(), 0, rope::AttachmentKind::Dynamic);
+    attach(built.rope, lower.transform(), 1, rope::AttachmentKind::Dynamic);
+    float worst = 0;
+    for (int i = 0; i < 250; ++i) {
+        step();
+        worst = std::max(worst, stretchOf(built.rope));
+    }
+    EXPECT_LE(worst, 1.f + c.bound) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtRestAndSwinging, BodyToBody,
+                         ::testing::Values(BodyToBodyCase{"hanging", {0, 2, 0}, 0.01f},
+                                           BodyToBodyCase{"swinging from level", {4, 6, 0}, 0.03f}),
+                         [](const auto& info) { return info.index == 0 ? "Hanging" : "Swinging"; });
+
 TEST_F(DynamicsTest, SwingingBodyNeverStretchesTheRopeNorExplodes) {
     const glm::vec3 top{0, 10, 0};
     engine::Rigidbody& body = linkedBody("Body", {6, 10, 0}, 5.f); // starts level with the hook

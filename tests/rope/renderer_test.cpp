@@ -80,6 +80,23 @@ TEST_F(RendererTest, TornRopeIsDrawnAsSeparateTubesEveryFrame) {
     EXPECT_LT(built.rope.position(21).y, 0.f);
 }
 
+TEST_F(RendererTest, TubeIsBuiltWhenAskedForAndFollowsMovesAndSettings) {
+    BuiltRope built = makeRope({0, 0, 0}, {4, 0, 0});
+    auto& renderer = built.rope.sceneObject().addComponent<rope::ExtrudedRopeRenderer>();
+    EXPECT_EQ(renderer.mesh().positions.size(), 21u * 9u);
+    renderer.sides = 4;
+    EXPECT_EQ(renderer.mesh().positions.size(), 21u * 5u) << "a new setting gives a new tube";
+    const std::uint64_t before = built.rope.revision();
+    step(); // the free rope falls
+    EXPECT_NE(built.rope.revision(), before);
+    const auto& mesh = renderer.mesh();
+    for (std::size_t p = 0; p < 21; ++p)
+        EXPECT_NEAR(glm::distance(mesh.positions[p * 5], built.rope.position(int(p))),
+                    0.1f * rope::ExtrudedRopeRenderer::kRadiusPerScale, 1e-4f)
+            << "ring " << p << " round its particle";
+    EXPECT_LT(built.rope.position(10).y, 0.f);
+}
+
 TEST_F(RendererTest, CursorHoldsItsPlaceAndDirection) {
     BuiltRope built = makeRope({0, 0, 0}, {4, 0, 0});
     auto& cursor = built.rope.sceneObject().addComponent<rope::RopeCursor>();
