@@ -51,6 +51,6 @@ void BM_PlayLevel(benchmark::State& state) {
     state.counters["per_frame"] = benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::log::setEcho(true);
 }
-BENCHMARK(BM_PlayLevel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlayLevel)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
