@@ -172,8 +172,11 @@ TEST_F(MeleeMonster, ADeadBodyIsKnockedAwayWithItsParentByTheKnockTags) {
     knocker.transform().setPosition(glm::vec3(6.f, 4.f, 0.f));
     knocker.addComponent<engine::Rigidbody>();
     knocker.addComponent<engine::BoxCollider>();
-    EXPECT_LT(secondsUntil([&] { return holder.transform().position().z < -9.9f; }, 2.0), 2.0);
+    ASSERT_LT(secondsUntil([&] { return holder.transform().position().z < -1.f; }, 2.0), 2.0);
+    seconds(0.35); // the 0.3 s knock has ended
+    EXPECT_NEAR(holder.transform().position().z, -10.f, 0.01f);
     EXPECT_NEAR(holder.transform().position().y, 17.f, 0.01f);
+    EXPECT_FALSE(m.sceneObject().getComponent<engine::BoxCollider>()->enabled());
 }
 
 } // namespace
