@@ -121,20 +121,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, MeleeMonsterWall,
                          testing::Values(WindowCase{3.f, false, true}, WindowCase{-3.2f, false, false},
                                          WindowCase{3.4f, true, true}, WindowCase{3.6f, true, false}));
 
-TEST_F(MeleeMonster, DeathDuringTheRunCancelsTheStrikeButNotDuringTheWindUp) {
-    {
-        Guaiwu& m = monster(6.f);
-        m.AttSpeed = 5.f;
-        SceneObject& target = creature(std::string(texts::kTagCharacter), glm::vec3(-4.f, kGroundTop, 0.f));
-        secondsUntil([&] { return !m.isCheack; }, 1.0);
-        seconds(0.5); // running
-        game::Kill(m.sceneObject());
-        seconds(3.0);
-        EXPECT_FALSE(dead(target));
-    }
-    engine::world().destroy(*map);
-    map = &make("Map2", nullptr);
-    groundMade = false;
+TEST_F(MeleeMonster, DeathDuringTheRunCancelsTheStrike) {
+    Guaiwu& m = monster(6.f);
+    m.AttSpeed = 5.f;
+    SceneObject& target = creature(std::string(texts::kTagCharacter), glm::vec3(-4.f, kGroundTop, 0.f));
+    secondsUntil([&] { return !m.isCheack; }, 1.0);
+    seconds(0.5); // running
+    game::Kill(m.sceneObject());
+    seconds(3.0);
+    EXPECT_FALSE(dead(target));
+}
+
+TEST_F(MeleeMonster, DeathDuringTheWindUpStillStrikes) {
     Guaiwu& m = monster(6.f);
     m.AttSpeed = 10.f;
     SceneObject& target = creature(std::string(texts::kTagCharacter), glm::vec3(-4.f, kGroundTop, 0.f));
