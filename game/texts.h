@@ -155,6 +155,9 @@ inline constexpr std::string_view kLogCatTarget = "gun cat: target ";
 inline constexpr std::string_view kLogCatShootsMonster = "gun cat: shooting at monster ";
 inline constexpr std::string_view kLogCatDead = "gun cat: dead";
 inline constexpr std::string_view kLogMonsterStrike = "melee monster: struck ";
+// A collider's text form in log lines: its object's name, then its creation number in brackets.
+inline constexpr std::string_view kColliderTextOpen = " (collider ";
+inline constexpr std::string_view kColliderTextClose = ")";
 inline constexpr std::string_view kLogSnakeDead = "snake: dead";
 inline constexpr std::string_view kLogCannonWallHeight = "cannon: wall height ";
 inline constexpr std::string_view kLogCannonClear = "cannon: the wall is out of the way";

@@ -1,6 +1,5 @@
 #include "game/enemies/melee_monster.h"
 
-#include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -47,11 +46,10 @@ void KillPatrols() {
     engine::tween::kill(texts::kMonsterLeftPatrol);
 }
 
-// A collider's text form: its object's name and its kind.
+// A collider's text form: its object's name and its creation number.
 std::string Describe(const engine::Collider& collider) {
-    std::ostringstream out;
-    out << collider.sceneObject().name << " (collider " << collider.creationIndex() << ')';
-    return out.str();
+    return collider.sceneObject().name + std::string(texts::kColliderTextOpen) + std::to_string(collider.creationIndex()) +
+           std::string(texts::kColliderTextClose);
 }
 } // namespace
 
