@@ -148,6 +148,7 @@ TEST_P(EnemyLevels, TheRecordedSolutionWins) {
     if (levelCase().level == 9) { // the bait took the monster for good and silenced the music
         game::Guaiwu* monster = run.find<game::Guaiwu>();
         ASSERT_NE(monster, nullptr);
+        EXPECT_TRUE(monster->nowMusic) << "the manager put a music note on the monster";
         EXPECT_FALSE(monster->isCheack);
         EXPECT_FALSE(run.manager->BGM->isPlaying());
     }
