@@ -4,7 +4,9 @@
 // order, and who killed the hero. The battle music follows the enemies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <exception>
 #include <functional>
 #include <string>
@@ -61,6 +63,8 @@ const EnemyLevel kLevels[] = {
      {"HookRight -> Hero", "HookLeft -> Hero"}, "Cannon"},
 };
 constexpr std::uint32_t kSeeds[] = {1, 2, 3};
+
+void PrintTo(const EnemyLevel& level, std::ostream* out) { *out << "map " << level.level; }
 
 std::vector<Touch> recording(int level, const std::string& key) {
     try {
@@ -137,10 +141,12 @@ protected:
 TEST_P(EnemyLevels, TheRecordedSolutionWins) {
     run.start();
     if (HasFatalFailure()) return;
-    EXPECT_EQ(hf::test::AllRopes().size(), std::max<std::size_t>(2, levelCase().solution.size()));
     run.play(recording(levelCase().level, "solution"));
     ASSERT_TRUE(run.runUntil([&] { return run.game.isShown(kWinPanel); }, kPlaySeconds)) << "no win screen";
     EXPECT_EQ(run.cuts.order(), levelCase().solution);
+    Ropes every = levelCase().solution;
+    std::sort(every.begin(), every.end());
+    EXPECT_EQ(hf::test::AllRopes(), every) << "each solution cuts every rope of its level, in its own order";
     EXPECT_TRUE(run.hero->isWin);
     EXPECT_FALSE(run.hero->isDead);
     EXPECT_TRUE(run.kills.killersOf("Hero").empty());
