@@ -151,12 +151,13 @@ TEST_P(EnemyLevels, TheRecordedSolutionWins) {
     EXPECT_FALSE(run.hero->isDead);
     EXPECT_TRUE(run.kills.killersOf("Hero").empty());
     EXPECT_FALSE(run.game.isShown(kLosePanel));
-    if (levelCase().level == 9) { // the bait took the monster for good and silenced the music
+    if (levelCase().level == 9) { // the bait took the monster for good and silenced its note
         game::Guaiwu* monster = run.find<game::Guaiwu>();
         ASSERT_NE(monster, nullptr);
-        EXPECT_TRUE(monster->nowMusic) << "the manager put a music note on the monster";
+        ASSERT_TRUE(monster->nowMusic) << "the manager put a music note on the monster";
         EXPECT_FALSE(monster->isCheack);
-        EXPECT_FALSE(run.manager->BGM->isPlaying());
+        EXPECT_TRUE(game::AnimatorOf(monster->sceneObject())->getBool(game::texts::kAnimAttack));
+        EXPECT_FALSE(monster->nowMusic->isPlaying());
     }
     if (levelCase().level == 10) { // the cannon killed the snake, which sank
         game::snack* snake = run.find<game::snack>();
@@ -205,13 +206,17 @@ TEST(BattleMusic, StartsWithALevelsEnemiesAndStopsWhenTheLastOneDies) {
     EXPECT_FALSE(run.hero->isDead);
 }
 
+// The music source may still play the scene's own music (the sound switch is applied when the
+// SDK has started), but never the battle music.
 TEST(BattleMusic, StaysOffInALevelWhoseOnlyEnemiesAreASnakeAndACannon) {
     EnemyLevelRun run(10);
     run.start();
     if (testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(run.manager->enemyCount, 0);
     run.game.wait(0.5);
-    EXPECT_FALSE(run.manager->BGM->isPlaying());
+    ASSERT_TRUE(run.manager->BGM);
+    EXPECT_NE(run.manager->BGM->clip, run.manager->MTBGM);
+    EXPECT_TRUE(run.manager->musics.empty()) << "no music notes without counted enemies";
 }
 
 } // namespace
