@@ -166,4 +166,37 @@ inline constexpr std::string_view kTagBombIgnore = "BombIgnore";
 inline constexpr std::string_view kLogBladeFound = "blade: dropping onto ";
 inline constexpr std::string_view kLogPadMonster = "bounce pad: a monster touched it";
 
+// ---- level play: gun cats, melee monsters, the snake and the cannons (game/enemies)
+// Tags that the enemies and their targets carry, beside the character, monster, ground and snake tags.
+inline constexpr std::string_view kTagBait = "Bait";
+inline constexpr std::string_view kTagHighKnock = "HighKnock";
+inline constexpr std::string_view kTagLowKnock = "LowKnock";
+// Animator parameters of the enemies: the attack flag and the cannons' fire trigger.
+inline constexpr std::string_view kAnimAttack = "isAttack";
+inline constexpr std::string_view kAnimFire = "Fire";
+// States played by name: a gun cat's idle and the snake's own death.
+inline constexpr std::string_view kStateCatIdle = "Idle";
+inline constexpr std::string_view kStateSnakeDeath = "SnakeDeath";
+// Patrol tween ids, one per leg, shared by every gun cat (and by every melee monster).
+inline constexpr std::string_view kCatRightPatrol = "CatPatrolRight";
+inline constexpr std::string_view kCatLeftPatrol = "CatPatrolLeft";
+inline constexpr std::string_view kMonsterRightPatrol = "MonsterPatrolRight";
+inline constexpr std::string_view kMonsterLeftPatrol = "MonsterPatrolLeft";
+// Character-tagged objects with these names are never a gun cat's target (the cats themselves).
+inline constexpr std::string_view kCatExcludedName1 = "GunCat";
+inline constexpr std::string_view kCatExcludedName2 = "GunCatBody";
+inline constexpr std::string_view kLogCatTarget = "gun cat: target ";
+inline constexpr std::string_view kLogCatShootsMonster = "gun cat: shooting at monster ";
+inline constexpr std::string_view kLogCatDead = "gun cat: dead";
+inline constexpr std::string_view kLogMonsterStrike = "melee monster: struck ";
+// A collider's text form in log lines: its object's name, then its creation number in brackets.
+inline constexpr std::string_view kColliderTextOpen = " (collider ";
+inline constexpr std::string_view kColliderTextClose = ")";
+inline constexpr std::string_view kLogSnakeDead = "snake: dead";
+inline constexpr std::string_view kLogCannonWallHeight = "cannon: wall height ";
+inline constexpr std::string_view kLogCannonClear = "cannon: the wall is out of the way";
+inline constexpr std::string_view kLogCannonHitSnake = "cannon: shell on the snake";
+// The kill protocol's line when the killer is known: "<killer> killed <victim>".
+inline constexpr std::string_view kLogKilledBy = " killed ";
+
 } // namespace game::texts

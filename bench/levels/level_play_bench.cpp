@@ -111,7 +111,7 @@ void BM_PlayLevel(benchmark::State& state) {
     const int level = int(state.range(0));
     PlayLevel(state, level, hf::test::RecordedLevelFile(level));
 }
-BENCHMARK(BM_PlayLevel)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlayLevel)->DenseRange(0, 11)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The hazard levels, by the number in their map's name, wherever the list puts them.
 void BM_PlayHazardLevel(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
+#include "game/enemies/snake.h"
 #include "game/hazards/breakable_wall.h"
 #include "game/hazards/hazard_targets.h"
 #include "game/hazards/spikes.h"
@@ -18,9 +19,10 @@ namespace game {
 
 namespace {
 
-// A snake in the blast dies by its own flag (snack::isDead), not by the kill protocol.
+// A snake in the blast dies by its own flag, not by the kill protocol; a snake-tagged object
+// without the snake's component is left alone.
 void KillSnake(engine::SceneObject& snake) {
-    (void)snake; // the snake component is not in the game yet: nothing to set
+    if (snack* component = snake.getComponent<snack>()) component->isDead = true;
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "game/level/kill_protocol.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "game/texts.h"
 
 namespace game {
@@ -18,6 +21,11 @@ void Kill(const engine::SceneObject& creature) {
     if (!animator) return;
     animator->play(texts::kStateDeath);
     animator->setBool(texts::kAnimDead, true);
+}
+
+void Kill(const engine::SceneObject& creature, const engine::SceneObject& killer) {
+    engine::log::info(killer.name + std::string(texts::kLogKilledBy) + creature.name);
+    Kill(creature);
 }
 
 } // namespace game

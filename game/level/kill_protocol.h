@@ -13,5 +13,7 @@ engine::Animator* AnimatorOf(const engine::SceneObject& creature);
 bool IsMarkedDead(const engine::SceneObject& creature);
 // Plays the death state and sets the dead flag on the creature's animator, if it has one.
 void Kill(const engine::SceneObject& creature);
+// The same, naming the killer in the log ("<killer> killed <victim>").
+void Kill(const engine::SceneObject& creature, const engine::SceneObject& killer);
 
 } // namespace game

@@ -40,7 +40,10 @@ TEST_F(ShippedScene, BootsWithoutErrorsAndShowsTheMainPage) {
     ASSERT_TRUE(app::BootGame());
     GameSet& hub = GameSet::instance();
     ASSERT_TRUE(hub.configReady);
-    EXPECT_GE(hub.matter->allMap_Url.size(), 8u); // at least eight levels; later issues add more
+    // At least the eight maps the level flow needs, in order.
+    ASSERT_GE(hub.matter->allMap_Url.size(), 8u);
+    for (std::size_t i = 0; i < hub.matter->allMap_Url.size(); ++i)
+        EXPECT_EQ(hub.matter->allMap_Url[i], "maps/map_" + std::to_string(i) + ".json");
     EXPECT_TRUE(Shown("Canvas/LoadingUI"));
     Frames(2);
     EXPECT_TRUE(Shown("Canvas/MainPageUI"));

@@ -2,6 +2,7 @@
 // breaks, and a wall broken twice.
 #include <gtest/gtest.h>
 
+#include "game/enemies/snake.h"
 #include "game/hazards/bomb.h"
 #include "game/hazards/breakable_wall.h"
 #include "game/hazards/spikes.h"
@@ -11,6 +12,7 @@ namespace hazardtest {
 namespace {
 
 using game::texts::kTagBombIgnore;
+using game::texts::kTagSnake;
 using game::texts::kTagSpikes;
 using game::texts::kTagWall;
 
@@ -105,6 +107,25 @@ TEST_F(BombTest, TheBlastKillsEveryCreatureReachingIntoItsRadiusDeadOrAliveAndSp
         EXPECT_EQ(deathPlayed(corpse), c.killed) << "a dead one is struck again";
         EXPECT_FALSE(neighbour.isOnce);
     }
+}
+
+// The snake dies by its own flag; an object tagged as a snake without the snake's component is
+// passed over, and the blast goes on to the monster beyond it.
+TEST_F(BombTest, TheBlastSetsTheSnakesOwnDeadFlag) {
+    game::Boom& bomb = makeBomb(glm::vec3(0.f, 5.f, 0.f), false);
+    SceneObject& snakeObject = make("Snake", nullptr, glm::vec3(1.f, 5.f, 0.f));
+    snakeObject.tag = std::string(kTagSnake);
+    snakeObject.addComponent<engine::BoxCollider>();
+    auto& snake = snakeObject.addComponent<game::snack>();
+    SceneObject& bare = make("NotASnake", nullptr, glm::vec3(-1.f, 5.f, 0.f));
+    bare.tag = std::string(kTagSnake);
+    bare.addComponent<engine::BoxCollider>();
+    SceneObject& monster = makeCreature(std::string(kTagMonster), glm::vec3(0.f, 6.5f, 0.f), 0.3f);
+    syncPhysics();
+    ASSERT_FALSE(snake.isDead);
+    bomb.GetAttack();
+    EXPECT_TRUE(snake.isDead);
+    EXPECT_TRUE(dead(monster));
 }
 
 TEST_F(BombTest, TheHeroInTheBlastDies) {

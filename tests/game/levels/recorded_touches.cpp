@@ -51,6 +51,16 @@ RecordedLevel LoadRecordedLevel(const std::filesystem::path& file, double frameS
     }
 }
 
+std::vector<Touch> LoadRecording(const std::filesystem::path& file, const std::string& key, double frameSeconds) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("no recorded touches at " + file.string());
+    try {
+        return expand(nlohmann::json::parse(in).at(key), frameSeconds);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file.string() + ": " + key + ": " + e.what());
+    }
+}
+
 std::filesystem::path RecordedLevelFile(int level) {
     return std::filesystem::path(HF_LEVEL_MAPS_DIR) / ("map_" + std::to_string(level) + ".solution.json");
 }

@@ -29,6 +29,10 @@ struct RecordedLevel {
 // malformed.
 RecordedLevel LoadRecordedLevel(const std::filesystem::path& file, double frameSeconds);
 
+// One named list of touches from such a file (e.g. a level's "cutAll" swipe), with the same
+// errors.
+std::vector<Touch> LoadRecording(const std::filesystem::path& file, const std::string& key, double frameSeconds);
+
 // The recorded touches of shipped level `level`, beside its map in the source tree.
 std::filesystem::path RecordedLevelFile(int level);
 
