@@ -15,17 +15,18 @@
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/storage/data_directory.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::parseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "hangfree: %s\n%s\n", error.c_str(), app::usage());
+        std::fprintf(stderr, "hangfree: %s\n%s\n", error.c_str(), app::usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::printf("%s\n", app::usage());
+        std::printf("%s", app::helpText(engine::storage::dataDirectory().string()).c_str());
         return 0;
     }
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         engine::WindowOptions windowOptions;
         windowOptions.offscreen = options->headless;
         windowOptions.vsync = !options->screenshot;
+        windowOptions.width = options->width;
+        windowOptions.height = options->height;
         window = engine::Window::open(windowOptions, error);
         if (!window) {
             std::fprintf(stderr, "hangfree: %s%s\n", error.c_str(), options->headless ? "" : " (--headless runs without one)");

@@ -16,11 +16,18 @@ struct Options {
     // Write the last frame drawn as PNG here; needs --frames or --seconds to know when that is.
     // With --headless the frame is drawn offscreen.
     std::optional<std::string> screenshot;
+    // Size of the window or the offscreen surface in pixels.
+    int width = 540;
+    int height = 960;
     bool help = false;
 };
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
-const char* usage();
+// One line naming every option.
+std::string usage();
+// Every option with a line each, where the player's data is kept (`dataDirectory`) and how to
+// start afresh.
+std::string helpText(const std::string& dataDirectory);
 
 } // namespace app

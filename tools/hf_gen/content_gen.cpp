@@ -61,6 +61,7 @@ Bytes makeToneWav(float hz, float seconds, int sampleRate) {
     const auto frames = std::uint32_t(std::max(1.f, seconds * float(sampleRate)));
     const auto fadeFrames = std::max(1u, std::uint32_t(0.005f * float(sampleRate)));
     Bytes out;
+    out.reserve(44 + std::size_t(frames) * 2); // the header and the samples
     putText(out, "RIFF");
     putLE(out, 36 + frames * 2, 4);
     putText(out, "WAVEfmt ");
