@@ -57,4 +57,9 @@ bool BootGame() {
     return true;
 }
 
+void QuitGame() {
+    game::GameSet& hub = game::GameSet::instance();
+    if (hub.configReady) hub.SaveUserData();
+}
+
 } // namespace app

@@ -9,4 +9,8 @@ namespace app {
 // finish (the game cannot run then).
 bool BootGame();
 
+// Ends a run that quits normally: saves the player record, so that nothing the player chose
+// since the last save (a settings switch) is lost. Does nothing when start-up did not finish.
+void QuitGame();
+
 } // namespace app

@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
         ++frames;
     }
 
+    app::QuitGame();
     int status = 0;
     if (options->screenshot) {
         auto image = renderer->takeCapture();

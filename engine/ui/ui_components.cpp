@@ -16,7 +16,7 @@
 namespace engine {
 
 HF_COMPONENT(RectTransform, anchorMin, anchorMax, pivot, sizeDelta)
-HF_COMPONENT(Canvas, renderMode, referenceResolution, matchWidthOrHeight)
+HF_COMPONENT(Canvas, renderMode, referenceResolution, matchWidthOrHeight, screenMatchMode)
 HF_COMPONENT(CanvasGroup, alpha, interactable, blocksRaycasts)
 HF_COMPONENT(Image, colour, raycastTarget, sprite, imageType, fillMethod, fillAmount)
 HF_COMPONENT(GridLayout, cellSize, spacing, columns)
