@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Camera;
 class Window;
 namespace gl {
 struct RenderState;
@@ -42,7 +43,8 @@ public:
     bool hasFont() const;
 
 private:
-    void drawScene();
+    void useCamera(const Camera& camera);
+    void drawScene(const Camera& camera);
     void drawCanvases(bool screenSpace);
     void drawOverlay();
     void capture();
