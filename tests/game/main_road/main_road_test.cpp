@@ -113,7 +113,7 @@ TEST(MainRoad, TheStoreLaysItsSkinButtonsOutSideBySide) {
     startUp(game);
     game.tap("Canvas/MainPageUI/Content/StoreButton");
     game.wait(0.5);
-    engine::Transform& buttons = game.get("Canvas/StoreUI/Content/Panel/SkinButtons").transform();
+    engine::Transform& buttons = game.get("Canvas/StoreUI/Content/Panel/SkinList/SkinButtons").transform();
     ASSERT_GE(buttons.childCount(), 3u);
     std::vector<engine::Rect> rects;
     for (auto* child : buttons.children())

@@ -14,6 +14,10 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
+#include "game/flow/game_set.h"
 #include "game/screens/game_over_ui.h"
 #include "tests/game/harness/game_harness.h"
 
@@ -40,6 +44,10 @@ bool within(const engine::Rect& inner, const engine::Rect& outer, float slack = 
            inner.max().x <= outer.max().x + slack && inner.max().y <= outer.max().y + slack;
 }
 
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
 
 std::string describe(const engine::Rect& r) {
     return "[" + std::to_string(int(r.min.x)) + ", " + std::to_string(int(r.min.y)) + " .. " +
@@ -133,6 +141,63 @@ TEST_P(ScreenFit, TheSkinPreviewShowsInTheStorePanelAndNeverOverALevel) {
     game.wait(0.5);
     for (engine::Camera* camera : engine::world().findObjectsOfType<engine::Camera>())
         EXPECT_TRUE(previewDrawnBy(*camera).empty()) << camera->sceneObject().name << " draws the preview during play";
+}
+
+// More skins than the list shows at once: the tiles lie in the list inside the panel, clear of
+// the title, the preview and the coin counter; what lies outside the list is clipped away (not
+// drawn there, not hit there), and dragging the list or moving its scroll bar scrolls the tiles.
+TEST_P(ScreenFit, TheStoreListsItsSkinsInsideItsPanelAndScrollsThem) {
+    game::GameSet& hub = game::GameSet::instance();
+    const game::SkinConfig first = hub.matter->allSkin.front();
+    for (int i = 0; i < 8; ++i) {
+        game::SkinConfig more = first;
+        more.ID = "extra_" + std::to_string(i);
+        hub.matter->allSkin.push_back(more);
+        hub.userData.skinList.push_back({more.ID, false, 0});
+    }
+    game.tap("Canvas/MainPageUI/Content/StoreButton");
+    game.wait(0.5);
+    const std::string list = std::string(kStore) + "/SkinList";
+    const engine::Rect panel = rectOf(kStore), view = rectOf(list);
+    EXPECT_TRUE(within(view, panel));
+    for (const char* apart : {"/Title", "/SkinView", "/UnlockButton", "/CoinsButton", "/CloseButton"})
+        EXPECT_FALSE(overlap(view, rectOf(std::string(kStore) + apart))) << "the list runs into " << apart;
+    EXPECT_FALSE(overlap(view, rectOf("Canvas/Cash"))) << "the coin counter is drawn over the list";
+
+    engine::Transform& tiles = game.get(list + "/SkinButtons").transform();
+    ASSERT_EQ(tiles.childCount(), hub.matter->allSkin.size());
+    auto tileRect = [&](std::size_t i) { return tiles.child(i)->sceneObject().getComponent<engine::RectTransform>()->worldRect(); };
+    auto clippedTo = [&](std::size_t i) -> std::optional<engine::Rect> {
+        for (const engine::DrawItem& item : engine::buildDrawList())
+            if (&item.graphic->sceneObject() == &tiles.child(i)->sceneObject()) return item.clip;
+        return std::nullopt;
+    };
+    const std::size_t last = tiles.childCount() - 1;
+    EXPECT_TRUE(within(tileRect(0), view)) << "the first tile shows at the top of the list";
+    EXPECT_GT(view.min.y, tileRect(last).max().y) << "the last tile starts below the list";
+    for (std::size_t i = 0; i <= last; ++i) {
+        const auto clip = clippedTo(i);
+        ASSERT_TRUE(clip) << "tile " << i << " is drawn unclipped";
+        EXPECT_TRUE(within(*clip, view));
+    }
+    EXPECT_NE(engine::raycastScreenPoint(tileRect(last).center()), &tiles.child(last)->sceneObject())
+        << "a tile below the list can be tapped through the panel";
+
+    // Dragging the list upwards brings later tiles in.
+    const float firstTop = tileRect(0).max().y;
+    game.drag(view.center() - glm::vec2(0, view.size.y * 0.3f), view.center() + glm::vec2(0, view.size.y * 0.3f), 10);
+    game.frames(2);
+    EXPECT_GT(tileRect(0).max().y, firstTop + view.size.y * 0.3f) << "the list did not follow the drag";
+    auto* bar = game.get(std::string(kStore) + "/SkinScrollbar").getComponent<engine::Scrollbar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->value, 1.f);
+    EXPECT_TRUE(game.isShown(std::string(kStore) + "/Up"));
+
+    // The scroll bar at its end shows the last tile in the list, where a tap reaches it.
+    bar->setValue(0.f);
+    game.frames(2);
+    EXPECT_TRUE(within(tileRect(last), view, 1.f)) << describe(tileRect(last)) << " not in " << describe(view);
+    EXPECT_EQ(engine::raycastScreenPoint(tileRect(last).center()), &tiles.child(last)->sceneObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFit, testing::ValuesIn(kWindowSizes), [](const testing::TestParamInfo<WindowSize>& info) {
