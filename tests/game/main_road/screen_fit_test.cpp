@@ -17,7 +17,10 @@
 #include "engine/ui/draw_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/rope/rope.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/game_set.h"
+#include "game/level/player.h"
 #include "game/screens/game_over_ui.h"
 #include "tests/game/harness/game_harness.h"
 
@@ -198,6 +201,68 @@ TEST_P(ScreenFit, TheStoreListsItsSkinsInsideItsPanelAndScrollsThem) {
     game.frames(2);
     EXPECT_TRUE(within(tileRect(last), view, 1.f)) << describe(tileRect(last)) << " not in " << describe(view);
     EXPECT_EQ(engine::raycastScreenPoint(tileRect(last).center()), &tiles.child(last)->sceneObject());
+}
+
+// Controls and captions that belong apart: the coin counter and the retry button in play, the
+// triple button's caption and the collect button, and the claim panel covers the win panel.
+TEST_P(ScreenFit, CountersCaptionsAndButtonsDoNotRunIntoEachOther) {
+    game.tap("Canvas/MainPageUI/Content/StartButton");
+    game::GameSet::instance().userData.coin = 999; // three digits
+    game.wait(0.5);
+    EXPECT_FALSE(overlap(rectOf("Canvas/Cash"), rectOf("Canvas/GameUI/Content/RetryButton")))
+        << describe(rectOf("Canvas/Cash")) << " and " << describe(rectOf("Canvas/GameUI/Content/RetryButton"));
+    EXPECT_FALSE(overlap(rectOf("Canvas/Level"), rectOf("Canvas/GameUI/Content/RetryButton")));
+
+    auto* over = game.get("Canvas/GameOverUI").getComponent<game::GameOverUI>();
+    game::GameSet::instance().userData.level = 3; // the fourth level's win offers a new skin
+    over->ShowUI(true);
+    game.wait(3.5);
+    const std::string win = "Canvas/GameOverUI/Content/WinPanel";
+    ASSERT_TRUE(game.isShown(win + "/CollectButton"));
+    EXPECT_FALSE(overlap(rectOf(win + "/CollectButton"), rectOf(win + "/TripleButton/Amount")));
+    EXPECT_FALSE(overlap(rectOf(win + "/CollectButton"), rectOf(win + "/TripleButton")));
+    EXPECT_FALSE(overlap(rectOf(win + "/CollectButton"), rectOf(win + "/HomeButton")));
+    EXPECT_FALSE(overlap(rectOf(win + "/SkinProgress"), rectOf(win + "/TripleButton")));
+    ASSERT_TRUE(game.isShown(win + "/SkinClaim"));
+    for (const char* under : {"/HomeButton", "/CollectButton", "/TripleButton", "/Title"})
+        EXPECT_TRUE(within(rectOf(win + under), rectOf(win + "/SkinClaim"))) << under << " shows beside the claim panel";
+}
+
+// The first level's hint: the line and the hand's stroke cross the rope above the hero, not his
+// body.
+TEST_P(ScreenFit, TheFirstLevelsHintCrossesTheRopeAboveTheHero) {
+    game::GameSet::instance().userData.level = 0;
+    game.tap("Canvas/MainPageUI/Content/StartButton");
+    game.wait(0.35); // the screen's pop-in; the hand's first stroke is under way
+    const auto ropes = engine::world().findObjectsOfType<engine::rope::Rope>();
+    game::Player* hero = game::GameSet::instance().gameManager->player.get();
+    ASSERT_NE(hero, nullptr);
+    const engine::Camera& camera = *engine::Camera::main();
+    const glm::vec2 heroAt(camera.worldToScreenPoint(hero->transform().position()));
+    const engine::Rect line = rectOf("Canvas/GameUI/Content/HintLine");
+    // The hero's rope: its particles straight above him.
+    const engine::rope::Rope* heroRope = nullptr;
+    for (const engine::rope::Rope* rope : ropes)
+        if (std::abs(rope->position(0).x - hero->transform().position().x) < 1.f) heroRope = rope;
+    ASSERT_NE(heroRope, nullptr);
+    const glm::vec3 top = heroRope->position(0), bottom = heroRope->position(heroRope->activeParticleCount() - 1);
+    const float ropeTop = camera.worldToScreenPoint(top.y > bottom.y ? top : bottom).y;
+    const float ropeX = camera.worldToScreenPoint(top).x;
+    const float aboveHead = heroAt.y + 0.08f * float(GetParam().height);
+    EXPECT_GT(line.center().y, aboveHead) << "the hint line crosses the hero";
+    EXPECT_LT(line.center().y, ropeTop) << "the hint line lies above the rope";
+    EXPECT_NEAR(line.center().x, ropeX, 0.02f * float(GetParam().width));
+
+    // Where the hand's stroke crosses the rope.
+    float crossing = -1.f, nearest = 1e9f;
+    for (int frame = 0; frame < 100; ++frame) { // a whole stroke takes 1.5 s
+        const glm::vec2 hand = rectOf("Canvas/GameUI/Content/HintHand").center();
+        if (std::abs(hand.x - ropeX) < nearest) nearest = std::abs(hand.x - ropeX), crossing = hand.y;
+        game.frames(1);
+    }
+    EXPECT_LT(nearest, 0.02f * float(GetParam().width)) << "the hand's stroke does not reach the rope";
+    EXPECT_GT(crossing, aboveHead) << "the hand crosses the hero's body";
+    EXPECT_LT(crossing, ropeTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFit, testing::ValuesIn(kWindowSizes), [](const testing::TestParamInfo<WindowSize>& info) {
