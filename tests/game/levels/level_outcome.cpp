@@ -64,6 +64,27 @@ void DeathWatch::frame(const game::Player& hero) {
     if (killer_.empty()) killer_ = "nothing known";
 }
 
+bool CutRope(GameHarness& game, const std::string& name) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    for (auto* handler : engine::world().findObjectsOfType<game::CollisionEventHandler>()) {
+        const engine::rope::Rope* rope = handler->rope.get();
+        if (!rope || rope->activeParticleCount() == 0 || ropeName(*handler) != name) continue;
+        const glm::vec2 middle(camera->worldToScreenPoint(rope->position(rope->activeParticleCount() / 2)));
+        const glm::vec2 reach(0.04f * float(engine::Screen::width()), 0.f);
+        game.touchDown(middle - reach);
+        game.frames(1);
+        for (int i = 1; i <= 3; ++i) {
+            game.touchMove(middle - reach + reach * (2.f * float(i) / 3.f));
+            game.frames(1);
+        }
+        game.touchUp(middle + reach);
+        game.frames(1);
+        return true;
+    }
+    return false;
+}
+
 std::vector<Touch> CutEverything(double at, double frameSeconds) {
     const engine::Camera* camera = engine::Camera::main();
     std::vector<Touch> out;

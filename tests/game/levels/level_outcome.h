@@ -31,6 +31,10 @@ private:
     std::string killer_;
 };
 
+// A short stroke across the middle of the rope named as LevelRopes() names it, three frames
+// long, played now; false when the level has no such rope.
+bool CutRope(GameHarness& game, const std::string& rope);
+
 // Full-width strokes, one through the middle of each rope as it hangs now, each three frames
 // long and all within a few tenths of a second: cutting every rope at once. Times start at `at`.
 std::vector<Touch> CutEverything(double at, double frameSeconds);
