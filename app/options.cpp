@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -16,7 +17,7 @@ bool parseNumber(const std::string& text, T& out) {
 using Reader = std::function<std::optional<std::string>(const std::string& value, Options& o)>;
 
 // Every option of the executable, once: the parser and the help text both read this table.
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* value; // what the option takes, or null for a switch
     const char* missing; // the error's words when the value is missing
@@ -66,8 +67,8 @@ std::optional<std::string> readSize(const std::string& v, Options& o) {
     return std::nullopt;
 }
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionEntry>& optionTable() {
+    static const std::vector<OptionEntry> table = {
         {"--headless", nullptr, nullptr, "run without a window (fixed frame time, seeded random source)",
          [](Options& o) { o.headless = true; }, {}},
         {"--frames", "N", "a frame count", "stop after N frames", {}, readFrames},
@@ -81,31 +82,31 @@ const std::vector<OptionSpec>& optionTable() {
     return table;
 }
 
-const OptionSpec* findOption(const std::string& name) {
+const OptionEntry* findOption(const std::string& name) {
     if (name == "-h") return findOption("--help");
-    for (const OptionSpec& spec : optionTable())
-        if (name == spec.name) return &spec;
+    for (const OptionEntry& entry : optionTable())
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
-std::string nameWithValue(const OptionSpec& spec) {
-    return std::string(spec.name) + (spec.value ? std::string(" ") + spec.value : "");
+std::string nameWithValue(const OptionEntry& entry) {
+    return std::string(entry.name) + (entry.value ? std::string(" ") + entry.value : "");
 }
 
 } // namespace
 
 std::string usage() {
     std::string line = "usage: hangfree";
-    for (const OptionSpec& spec : optionTable()) line += " [" + nameWithValue(spec) + "]";
+    for (const OptionEntry& entry : optionTable()) line += " [" + nameWithValue(entry) + "]";
     return line;
 }
 
 std::string helpText(const std::string& dataDirectory) {
     std::string text = usage() + "\n\nOptions:\n";
-    for (const OptionSpec& spec : optionTable()) {
-        std::string left = "  " + nameWithValue(spec);
+    for (const OptionEntry& entry : optionTable()) {
+        std::string left = "  " + nameWithValue(entry);
         left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
-        text += left + spec.help + "\n";
+        text += left + entry.help + "\n";
     }
     text += "\nThe player's record and preferences are saved in\n  " + dataDirectory +
             "\n(chosen by $HANGFREE_DATA_DIR, else $XDG_DATA_HOME/hangfree, else ~/.local/share/hangfree).\n"
@@ -117,20 +118,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const OptionSpec* spec = findOption(a);
-        if (!spec) {
+        const OptionEntry* entry = findOption(a);
+        if (!entry) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
-        if (!spec->value) {
-            spec->set(o);
+        if (!entry->value) {
+            entry->set(o);
             continue;
         }
         if (i + 1 >= args.size()) {
-            error = a + " needs " + spec->missing;
+            error = a + " needs " + entry->missing;
             return std::nullopt;
         }
-        if (auto bad = spec->read(args[++i], o)) {
+        if (auto bad = entry->read(args[++i], o)) {
             error = *bad;
             return std::nullopt;
         }

@@ -1,6 +1,7 @@
 // Canvas elements: images (plain, filled from the left or clockwise from the top) and texts.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/renderer_state.h"

@@ -1,5 +1,6 @@
 #include "game/screens/rect_preview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/transform.h"
