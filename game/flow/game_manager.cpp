@@ -292,7 +292,7 @@ void GameManager::InitSkin(const std::string& skinId) {
     engine::SceneObject* model = InstantiateFromArchive(skin->skin_Url, SkinNode.get());
     if (!model) return;
     // The model takes the preview's layer, which only the store's preview camera draws.
-    SetLayerRecursively(*model, SkinNode->sceneObject().layer);
+    if (engine::Transform* node = SkinNode.get()) SetLayerRecursively(*model, node->sceneObject().layer);
     // The preview shows the model without the hero's waist rope.
     if (engine::Transform* waistRope = model->transform().find(texts::kWaistRopeName))
         engine::world().destroy(waistRope->sceneObject());
