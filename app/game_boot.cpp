@@ -69,4 +69,9 @@ bool BootNavTest() {
     return true;
 }
 
+void QuitGame() {
+    game::GameSet& hub = game::GameSet::instance();
+    if (hub.configReady) hub.SaveUserData();
+}
+
 } // namespace app

@@ -13,4 +13,8 @@ bool BootGame();
 // cannot be loaded.
 bool BootNavTest();
 
+// Ends a run that quits normally: saves the player record, so that nothing the player chose
+// since the last save (a settings switch) is lost. Does nothing when start-up did not finish.
+void QuitGame();
+
 } // namespace app

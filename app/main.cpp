@@ -17,6 +17,7 @@
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/storage/data_directory.h"
 #include "game/flow/game_set.h"
 #include "meshsplit/demo/demo_scene.h"
 
@@ -25,11 +26,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parseOptions(args, error);
     if (!options) {
-        std::fprintf(stderr, "hangfree: %s\n%s\n", error.c_str(), app::usage());
+        std::fprintf(stderr, "hangfree: %s\n%s\n", error.c_str(), app::usage().c_str());
         return 2;
     }
     if (options->help) {
-        std::printf("%s\n", app::usage());
+        std::printf("%s", app::helpText(engine::storage::dataDirectory().string()).c_str());
         return 0;
     }
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         engine::WindowOptions windowOptions;
         windowOptions.offscreen = options->headless;
         windowOptions.vsync = !options->screenshot;
+        windowOptions.width = options->width;
+        windowOptions.height = options->height;
         window = engine::Window::open(windowOptions, error);
         if (!window) {
             std::fprintf(stderr, "hangfree: %s%s\n", error.c_str(), options->headless ? "" : " (--headless runs without one)");
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
         ++frames;
     }
 
+    app::QuitGame();
     int status = 0;
     if (options->screenshot) {
         auto image = renderer->takeCapture();

@@ -20,6 +20,9 @@ struct Options {
     bool sdkDemo = false;
     // Opens the navigation test scene in place of the game: a right click sends its walker.
     bool navTest = false;
+    // Size of the window or the offscreen surface in pixels.
+    int width = 540;
+    int height = 960;
     bool help = false;
     bool debug = false; // the configuration's debug switch on for this run: the debug console
     // Open the mesh-cutting scene instead of the game.
@@ -28,6 +31,10 @@ struct Options {
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
-const char* usage();
+// One line naming every option.
+std::string usage();
+// Every option with a line each, where the player's data is kept (`dataDirectory`) and how to
+// start afresh.
+std::string helpText(const std::string& dataDirectory);
 
 } // namespace app

@@ -56,6 +56,8 @@ inline constexpr std::string_view kTermsResource = "l10n/terms.json";
 // ---- screens and touch (game/screens, game/input)
 // The knife: the layer its surface colliders are on and the tag that marks a knife surface.
 inline constexpr std::string_view kKnifeLayer = "Knife";
+// The store's skin preview: only the preview camera draws this layer.
+inline constexpr std::string_view kPreviewLayer = "Preview";
 inline constexpr std::string_view kKnifeSurfaceTag = "KnifeSurface";
 // The device-model token of the notched-device test.
 inline constexpr std::string_view kNotchModelToken = "iPhone";

@@ -30,6 +30,15 @@ std::string childPath(const std::string& parentPath, const std::string& name) {
 
 // Builds the objects of one file in two passes: first every object and component, then every
 // field, so that a reference may name anything in the file. Reads references for the fields.
+// "[i]" for the i-th of several documents. Appended piece by piece: GCC 12 at -O3 warns
+// (-Wrestrict, falsely) about `"[" + std::to_string(i)`.
+std::string documentLabel(std::size_t i) {
+    std::string label(1, '[');
+    label += std::to_string(i);
+    label += ']';
+    return label;
+}
+
 class Builder final : public FieldContext {
 public:
     explicit Builder(std::string file) : file_(std::move(file)) {}
@@ -38,8 +47,7 @@ public:
         ConstructionScope construction; // closes after a failed build is torn down
         try {
             for (std::size_t i = 0; i < documents.size(); ++i)
-                buildObject(*documents[i], "", documents.size() > 1 ? "[" + std::to_string(i) + "]" : "(root)",
-                            parent);
+                buildObject(*documents[i], "", documents.size() > 1 ? documentLabel(i) : std::string("(root)"), parent);
             readFields();
         } catch (...) {
             for (auto& root : roots_)
@@ -77,8 +85,10 @@ public:
         if (typeName == format::kTransformType) return &object->transform();
         const ComponentType* type = TypeRegistry::find(typeName.get<std::string>());
         if (!type) throw FieldValueError("unknown component type '" + typeName.get<std::string>() + "'");
-        for (auto& component : object->components())
-            if (std::type_index(typeid(*component)) == type->type) return component.get();
+        for (auto& component : object->components()) {
+            const Component& held = *component;
+            if (std::type_index(typeid(held)) == type->type) return component.get();
+        }
         throw FieldValueError("unresolvable reference: '" + path.get<std::string>() + "' has no " + type->name);
     }
     Object* remap(Object* original) override { return original; }

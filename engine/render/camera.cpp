@@ -17,6 +17,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+std::vector<Camera*> Camera::overCanvasCameras() {
+    std::vector<Camera*> out;
+    for (Camera* camera : world().findObjectsOfType<Camera>())
+        if (camera->enabled() && camera->overCanvas) out.push_back(camera);
+    return out;
+}
+
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 float Camera::aspect() const { return float(pixelWidth()) / float(pixelHeight()); }

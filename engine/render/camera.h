@@ -2,10 +2,15 @@
 // A perspective camera looking along its object's forward (+z), covering the whole screen.
 // Screen points are pixels with the origin at the bottom left and y up.
 //
+// It draws the objects whose layer is in its culling mask. The main camera draws the scene
+// under the screen canvases; a camera marked `overCanvas` draws after them, on a cleared depth
+// buffer, so that a model (a preview in a screen's panel) is seen in front of the screens.
+//
 // viewMatrix() maps the world to the usual OpenGL eye space (the camera looking down -z), so
 // that projectionMatrix() is a standard OpenGL perspective; only the camera's position and
 // rotation count, not its scale.
 #include <cstdint>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -18,9 +23,15 @@ public:
     float fieldOfView = 60.f; // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
+    std::uint32_t cullingMask = 0xffffffffu; // one bit per layer
+    bool overCanvas = false;
+
+    bool draws(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
 
     // The first enabled camera, on an active object tagged render_texts::kMainCameraTag, or null.
     static Camera* main();
+    // The enabled cameras on active objects that draw over the screen canvases, in creation order.
+    static std::vector<Camera*> overCanvasCameras();
 
     int pixelWidth() const;
     int pixelHeight() const;

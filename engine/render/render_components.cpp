@@ -4,6 +4,6 @@
 
 namespace engine {
 
-HF_COMPONENT(Camera, fieldOfView, nearClipPlane, farClipPlane)
+HF_COMPONENT(Camera, fieldOfView, nearClipPlane, farClipPlane, cullingMask, overCanvas)
 
 } // namespace engine

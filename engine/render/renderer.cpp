@@ -58,16 +58,22 @@ void Renderer::onRender() {
     Camera* camera = Camera::main();
     s.hasCamera = camera != nullptr;
     if (camera) {
-        s.viewProjection = camera->projectionMatrix() * camera->viewMatrix();
-        s.cameraPosition = camera->transform().position();
-        s.cameraRight = camera->transform().right();
-        s.cameraUp = camera->transform().up();
-        drawScene();
+        useCamera(*camera);
+        drawScene(*camera);
         drawCanvases(false);
         camera->noteDrawn(Time::frameCount());
     }
     glDisable(GL_DEPTH_TEST);
     drawCanvases(true);
+    s.batch.flush();
+    for (const Camera* over : Camera::overCanvasCameras()) {
+        if (over == camera) continue;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        useCamera(*over);
+        drawScene(*over);
+        glDisable(GL_DEPTH_TEST);
+    }
+    if (camera) useCamera(*camera); // world-space debug lines belong to the main camera
     drawOverlay();
     s.batch.flush();
     for (const std::weak_ptr<TopLayer>& weak : topLayers_)
@@ -78,6 +84,14 @@ void Renderer::onRender() {
     s.meshes.collect();
     s.ropes.collect();
     s.textures.collect();
+}
+
+void Renderer::useCamera(const Camera& camera) {
+    gl::RenderState& s = *state_;
+    s.viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    s.cameraPosition = camera.transform().position();
+    s.cameraRight = camera.transform().right();
+    s.cameraUp = camera.transform().up();
 }
 
 void Renderer::capture() {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Camera;
 class Window;
 namespace gl {
 struct RenderState;
@@ -54,7 +55,8 @@ public:
     void addTopLayer(std::weak_ptr<TopLayer> layer) { topLayers_.push_back(std::move(layer)); }
 
 private:
-    void drawScene();
+    void useCamera(const Camera& camera);
+    void drawScene(const Camera& camera);
     void drawCanvases(bool screenSpace);
     void drawOverlay();
     void capture();

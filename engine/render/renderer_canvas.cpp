@@ -1,6 +1,7 @@
 // Canvas elements: images (plain, filled from the left or clockwise from the top) and texts.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/renderer_state.h"
@@ -82,8 +83,25 @@ void Renderer::drawCanvases(bool screenSpace) {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
     }
+    // Masked items draw inside their clip rectangle (screen canvases only).
+    std::optional<Rect> scissor;
+    auto clipTo = [&](const std::optional<Rect>& clip) {
+        if (clip.has_value() == scissor.has_value() && (!clip || (clip->min == scissor->min && clip->size == scissor->size)))
+            return;
+        s.batch.flush();
+        scissor = clip;
+        if (!clip) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        const glm::ivec2 lo = glm::ivec2(glm::floor(clip->min));
+        const glm::ivec2 hi = glm::ivec2(glm::ceil(clip->max()));
+        glScissor(lo.x, lo.y, std::max(hi.x - lo.x, 0), std::max(hi.y - lo.y, 0));
+    };
     for (const DrawItem& item : s.canvasItems) {
         if (item.canvas->coversScreen() != screenSpace || item.colour.a <= 0.f) continue;
+        clipTo(screenSpace ? item.clip : std::nullopt);
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             drawImage(s, *image, Corners{item.corners}, item.colour, matrix);
         } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
@@ -94,6 +112,7 @@ void Renderer::drawCanvases(bool screenSpace) {
         }
     }
     s.batch.flush();
+    clipTo(std::nullopt);
     glDepthMask(GL_TRUE);
 }
 

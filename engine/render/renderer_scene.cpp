@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,7 +17,7 @@
 namespace engine {
 namespace {
 
-void drawMeshes(gl::RenderState& s) {
+void drawMeshes(gl::RenderState& s, const Camera& camera) {
     const gl::Program& p = s.lit;
     if (!p.valid()) return;
     p.use();
@@ -44,7 +45,7 @@ void drawMeshes(gl::RenderState& s) {
         glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     };
     for (MeshRenderer* renderer : world().findObjectsOfType<MeshRenderer>()) {
-        if (!renderer->enabled()) continue;
+        if (!renderer->enabled() || !camera.draws(renderer->sceneObject().layer)) continue;
         const Material& material = renderer->material ? *renderer->material : plain;
         if (const auto* filter = renderer->sceneObject().getComponent<MeshFilter>()) {
             if (const gl::GpuMesh* gpu = s.meshes.get(filter->sharedMesh))
@@ -97,17 +98,17 @@ void drawParticles(gl::RenderState& s, const ParticleSystem& system) {
 
 } // namespace
 
-void Renderer::drawScene() {
+void Renderer::drawScene(const Camera& camera) {
     gl::RenderState& s = *state_;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    drawMeshes(s);
+    drawMeshes(s, camera);
     // See-through effects test against the scene's depth but do not hide each other.
     glDepthMask(GL_FALSE);
     for (TrailRenderer* trail : world().findObjectsOfType<TrailRenderer>())
-        if (trail->enabled()) drawTrail(s, *trail);
+        if (trail->enabled() && camera.draws(trail->sceneObject().layer)) drawTrail(s, *trail);
     for (ParticleSystem* system : world().findObjectsOfType<ParticleSystem>())
-        if (system->enabled()) drawParticles(s, *system);
+        if (system->enabled() && camera.draws(system->sceneObject().layer)) drawParticles(s, *system);
     s.batch.flush();
     glDepthMask(GL_TRUE);
 }

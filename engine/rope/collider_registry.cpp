@@ -35,6 +35,12 @@ Collider* ColliderRegistry::collider(int index) const {
     return entries_[std::size_t(index)].collider.get();
 }
 
+void ColliderRegistry::restartPath(int index) {
+    if (index < 0 || index >= size()) return;
+    Entry& entry = entries_[std::size_t(index)];
+    if (const Collider* c = entry.collider.get()) entry.restart = shapeOf(*c);
+}
+
 void ColliderRegistry::capture() {
     for (auto& entry : entries_) {
         Collider* c = entry.collider.get();
@@ -44,14 +50,17 @@ void ColliderRegistry::capture() {
         if (!shape) {
             entry.active = false;
             entry.posed = false;
+            entry.restart.reset();
             continue;
         }
-        entry.previous = entry.posed ? entry.current : *shape;
+        entry.previous = entry.restart ? *entry.restart : entry.posed ? entry.current : *shape;
+        entry.restart.reset();
         entry.current = *shape;
         entry.posed = true;
         entry.active = true;
         entry.filter = owner->filter;
         entry.trigger = c->isTrigger;
+        entry.sweep = owner->sweep;
     }
 }
 

@@ -6,6 +6,7 @@
 // At the start of every rope step the registry takes a snapshot of each collider's placement
 // and keeps the one of the step before, so the solver can follow a moving collider through the
 // step instead of seeing it jump.
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -29,6 +30,8 @@ public:
         bool active = false; // collides during this step
         int filter = 0;
         bool trigger = false; // reports contacts but does not push particles
+        bool sweep = false;   // reports contacts along its whole path through the step
+        std::optional<ShapePose> restart; // where the next step's path starts, if not at `current`
     };
 
     // The registry of the world's rope system.
@@ -44,6 +47,8 @@ public:
     int size() const { return int(entries_.size()); }
     const std::vector<Entry>& entries() const { return entries_; }
 
+    // The next step's path of the collider starts where it stands now.
+    void restartPath(int index);
     // Snapshots every collider's placement for the coming step.
     void capture();
 

@@ -139,4 +139,19 @@ SurfaceDistance distanceTo(const ShapePose& shape, const glm::vec3& point) {
     return d;
 }
 
+SurfaceDistance sweptDistance(const ShapePose& from, const ShapePose& to, const glm::vec3& point) {
+    if (from.kind == ShapePose::Kind::Sphere && to.kind == ShapePose::Kind::Sphere) {
+        const glm::vec3 path = to.center - from.center;
+        const float length2 = glm::dot(path, path);
+        const float t = length2 > 1e-12f ? std::clamp(glm::dot(point - from.center, path) / length2, 0.f, 1.f) : 1.f;
+        return roundDistance(from.center + path * t, glm::mix(from.radius, to.radius, t), point);
+    }
+    SurfaceDistance best = distanceTo(to, point);
+    for (const ShapePose& pose : {from, blend(from, to, 0.5f)}) {
+        const SurfaceDistance d = distanceTo(pose, point);
+        if (d.distance < best.distance) best = d;
+    }
+    return best;
+}
+
 } // namespace engine::rope

@@ -49,4 +49,9 @@ struct SurfaceDistance {
 
 SurfaceDistance distanceTo(const ShapePose& shape, const glm::vec3& point);
 
+// The distance to the volume that the shape swept moving from `from` to `to` in a straight
+// line. Exact for a sphere (a capsule between its two centres); other shapes are measured at
+// the nearer of the two poses and of the pose halfway.
+SurfaceDistance sweptDistance(const ShapePose& from, const ShapePose& to, const glm::vec3& point);
+
 } // namespace engine::rope

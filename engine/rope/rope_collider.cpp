@@ -20,6 +20,11 @@ void RopeCollider::onEnable() {
     index_ = world().system<RopeWorld>().colliders().add(*this, *collider);
 }
 
+void RopeCollider::restartPath() {
+    if (index_ < 0) return;
+    if (auto* ropes = world().findSystem<RopeWorld>()) ropes->colliders().restartPath(index_);
+}
+
 void RopeCollider::onDisable() {
     if (index_ < 0) return;
     if (auto* ropes = world().findSystem<RopeWorld>()) ropes->colliders().remove(index_);
@@ -31,5 +36,5 @@ void RopeCollider::onDisable() {
 #include "engine/data/component_fields.h"
 
 namespace engine::rope {
-HF_COMPONENT(RopeCollider, filter)
+HF_COMPONENT(RopeCollider, filter, sweep)
 } // namespace engine::rope

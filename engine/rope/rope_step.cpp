@@ -364,10 +364,15 @@ void Rope::solveCollisions(int iteration, float t, const StepContext& context) {
         glm::vec3& x = particles_.position[std::size_t(c.particle)];
         const SurfaceDistance s = distanceTo(shape, x);
         const float distance = s.distance - particles_.radius[std::size_t(c.particle)];
-        if (iteration == 0 && distance < c.minDistance) {
-            c.minDistance = distance;
-            c.point = s.point;
-            c.normal = s.normal;
+        if (iteration == 0) {
+            // A sweeping collider also touches what lies on its path from the step's start.
+            const SurfaceDistance reach = entry.sweep ? sweptDistance(entry.previous, shape, x) : s;
+            const float reachDistance = reach.distance - particles_.radius[std::size_t(c.particle)];
+            if (reachDistance < c.minDistance) {
+                c.minDistance = reachDistance;
+                c.point = reach.point;
+                c.normal = reach.normal;
+            }
         }
         if (distance < 0.f && !entry.trigger && solveInvMass_[std::size_t(c.particle)] > 0.f) x -= distance * s.normal;
     }

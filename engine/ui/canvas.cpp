@@ -27,6 +27,8 @@ float Canvas::scaleFactor() const {
     if (!coversScreen()) return 1.f;
     const glm::vec2 screen = screenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);

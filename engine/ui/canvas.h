@@ -8,7 +8,9 @@
 //                +     match  * log2(screenHeight / referenceHeight))
 //
 // with match in [0, 1]: 0 scales by the width alone, 1 by the height alone, values between
-// blend the two on a logarithmic scale. The canvas measures screen / scale canvas units, so
+// blend the two on a logarithmic scale. In "expand" mode the scale is the smaller of the two
+// ratios instead, so the whole reference area fits on any screen shape and the canvas grows
+// past it along the longer side. The canvas measures screen / scale canvas units, so
 // with match 0 it is always 1080 units wide and its height follows the screen's shape. The
 // canvas places its own object at the centre of the screen with a uniform scale of `scale`
 // and no rotation, so that world units under it are screen pixels (origin bottom-left). A
@@ -30,6 +32,10 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 NLOHMANN_JSON_SERIALIZE_ENUM(CanvasRenderMode, {{CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
                                                 {CanvasRenderMode::WorldSpace, "WorldSpace"}})
 
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+NLOHMANN_JSON_SERIALIZE_ENUM(ScreenMatchMode, {{ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+                                               {ScreenMatchMode::Expand, "Expand"}})
+
 class Canvas final : public Behaviour {
 public:
     static constexpr glm::vec2 kReferenceResolution{1080.f, 1920.f};
@@ -37,6 +43,7 @@ public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     glm::vec2 referenceResolution = kReferenceResolution;
     float matchWidthOrHeight = 0.f;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     // A screen canvas that is not inside another canvas: it covers the screen.
     bool coversScreen() const;

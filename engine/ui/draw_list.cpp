@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -27,6 +28,24 @@ void findRootCanvases(SceneObject& object, std::vector<Canvas*>& out) {
         return; // a canvas inside it is part of it
     }
     for (Transform* child : object.transform().children()) findRootCanvases(child->sceneObject(), out);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const glm::vec2 lo = glm::max(a.min, b.min);
+    const glm::vec2 hi = glm::max(glm::min(a.max(), b.max()), lo);
+    return {lo, hi - lo};
+}
+
+// Lists the graphics of `object` and below, clipped by the masks met on the way down.
+void collect(SceneObject& object, Canvas* canvas, std::optional<Rect> clip, std::vector<DrawItem>& items) {
+    if (!object.activeInHierarchy()) return;
+    auto* rect = object.getComponent<RectTransform>();
+    if (rect)
+        for (Graphic* graphic : object.getComponents<Graphic>())
+            if (graphic->enabled()) items.push_back({graphic, canvas, rect->worldCorners(), graphic->drawColour(), clip});
+    if (auto* mask = object.getComponent<RectMask>(); rect && mask && mask->enabled())
+        clip = clip ? intersect(*clip, rect->worldRect()) : rect->worldRect();
+    for (Transform* child : object.transform().children()) collect(child->sceneObject(), canvas, clip, items);
 }
 
 } // namespace
@@ -49,14 +68,7 @@ void layoutCanvases() {
 std::vector<DrawItem> buildDrawList() {
     layoutCanvases();
     std::vector<DrawItem> items;
-    for (Canvas* canvas : rootCanvases()) {
-        visitActive(canvas->sceneObject(), [&](SceneObject& o) {
-            auto* rect = o.getComponent<RectTransform>();
-            if (!rect) return;
-            for (Graphic* graphic : o.getComponents<Graphic>())
-                if (graphic->enabled()) items.push_back({graphic, canvas, rect->worldCorners(), graphic->drawColour()});
-        });
-    }
+    for (Canvas* canvas : rootCanvases()) collect(canvas->sceneObject(), canvas, std::nullopt, items);
     return items;
 }
 
@@ -66,6 +78,7 @@ SceneObject* raycastScreenPoint(glm::vec2 screenPoint) {
         if (!it->canvas->coversScreen() || !it->graphic->raycastTarget) continue;
         SceneObject& object = it->graphic->sceneObject();
         if (!groupsBlockRaycasts(object)) continue;
+        if (it->clip && !it->clip->contains(screenPoint)) continue; // masked away here
         if (object.getComponent<RectTransform>()->containsWorldPoint(screenPoint)) return &object;
     }
     return nullptr;

@@ -6,8 +6,11 @@
 // siblings draw on top. Only enabled graphics on active objects with a rect transform under an
 // enabled canvas take part.
 #include <array>
+#include <optional>
 #include <glm/glm.hpp>
 #include <vector>
+
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ struct DrawItem {
     Canvas* canvas = nullptr;            // the root canvas it belongs to
     std::array<glm::vec3, 4> corners{};  // world corners (screen pixels under a screen canvas)
     glm::vec4 colour{1.f};               // the graphic's colour with the canvas groups' opacity
+    std::optional<Rect> clip;            // world rectangle of the masks above it (RectMask)
 };
 
 // The enabled root canvases (not inside another canvas) on active objects, in drawing order.

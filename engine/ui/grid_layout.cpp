@@ -24,6 +24,10 @@ void GridLayout::layout() {
                                    -(row * (cellSize.y + spacing.y) + cellSize.y * 0.5f)});
         ++index;
     }
+    if (!fitHeight) return;
+    const int rows = (index + perRow - 1) / perRow;
+    if (auto* own = sceneObject().getComponent<RectTransform>())
+        own->sizeDelta.y = rows > 0 ? rows * cellSize.y + (rows - 1) * spacing.y : 0.f;
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Lays its active children out in a grid of equal cells, left to right and top to bottom, from
 // the upper-left corner of its own rectangle. Runs every late frame, so children made or shown
-// during a frame are in place before the next one is drawn or touched.
+// during a frame are in place before the next one is drawn or touched. With `fitHeight` it also
+// sets its own height to that of the rows it fills (a scrolling list's content).
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -13,6 +14,7 @@ public:
     glm::vec2 cellSize{100.f};
     glm::vec2 spacing{0.f};
     int columns = 1;
+    bool fitHeight = false;
 
     void onLateFrame() override;
     // Places the children now.

@@ -106,20 +106,22 @@ void ScrollRect::refresh() {
 void ScrollRect::onEnable() { refresh(); }
 
 void ScrollRect::connectScrollbars() {
-    // A scroll bar moved by the player scrolls the content. Bars may be set after the scroll
-    // rect was made, so this runs with every refresh.
+    // A scroll bar moved by the player scrolls the content while the view is enabled. Bars may be
+    // set after the scroll rect was made, so this runs with every refresh.
     if (horizontalScrollbar && !(listenedHorizontal_ == horizontalScrollbar)) {
         listenedHorizontal_ = horizontalScrollbar;
         Ref<ScrollRect> self(this);
         horizontalScrollbar->addValueListener([self](float value) {
-            if (ScrollRect* s = self.get(); s && !s->showing_) s->setNormalizedPosition({value, s->normalizedPosition().y});
+            if (ScrollRect* s = self.get(); s && s->isActiveAndEnabled() && !s->showing_)
+                s->setNormalizedPosition({value, s->normalizedPosition().y});
         });
     }
     if (verticalScrollbar && !(listenedVertical_ == verticalScrollbar)) {
         listenedVertical_ = verticalScrollbar;
         Ref<ScrollRect> self(this);
         verticalScrollbar->addValueListener([self](float value) {
-            if (ScrollRect* s = self.get(); s && !s->showing_) s->setNormalizedPosition({s->normalizedPosition().x, value});
+            if (ScrollRect* s = self.get(); s && s->isActiveAndEnabled() && !s->showing_)
+                s->setNormalizedPosition({s->normalizedPosition().x, value});
         });
     }
 }

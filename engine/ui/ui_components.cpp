@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -16,10 +17,11 @@
 namespace engine {
 
 HF_COMPONENT(RectTransform, anchorMin, anchorMax, pivot, sizeDelta)
-HF_COMPONENT(Canvas, renderMode, referenceResolution, matchWidthOrHeight)
+HF_COMPONENT(Canvas, renderMode, referenceResolution, matchWidthOrHeight, screenMatchMode)
 HF_COMPONENT(CanvasGroup, alpha, interactable, blocksRaycasts)
 HF_COMPONENT(Image, colour, raycastTarget, sprite, imageType, fillMethod, fillAmount)
-HF_COMPONENT(GridLayout, cellSize, spacing, columns)
+HF_COMPONENT(GridLayout, cellSize, spacing, columns, fitHeight)
+HF_COMPONENT(RectMask)
 HF_COMPONENT(Text, colour, raycastTarget, text, fontSize, alignment)
 HF_COMPONENT(Button, interactable, onClick)
 HF_COMPONENT(Scrollbar, handleRect, direction, value, size)

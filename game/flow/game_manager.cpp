@@ -271,6 +271,15 @@ void GameManager::CanUpDateCoin() {
 
 // ------------------------------------------------------------------ skins
 
+namespace {
+
+void SetLayerRecursively(engine::SceneObject& object, int layer) {
+    object.layer = layer;
+    for (engine::Transform* child : object.transform().children()) SetLayerRecursively(child->sceneObject(), layer);
+}
+
+} // namespace
+
 void GameManager::InitSkin() { InitSkin(Record().nowSkinId); }
 
 void GameManager::InitSkin(const std::string& skinId) {
@@ -282,6 +291,8 @@ void GameManager::InitSkin(const std::string& skinId) {
     }
     engine::SceneObject* model = InstantiateFromArchive(skin->skin_Url, SkinNode.get());
     if (!model) return;
+    // The model takes the preview's layer, which only the store's preview camera draws.
+    if (engine::Transform* node = SkinNode.get()) SetLayerRecursively(*model, node->sceneObject().layer);
     // The preview shows the model without the hero's waist rope.
     if (engine::Transform* waistRope = model->transform().find(texts::kWaistRopeName))
         engine::world().destroy(waistRope->sceneObject());

@@ -7,6 +7,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/rope/rope_collider.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_set.h"
@@ -52,8 +53,15 @@ void GameUI::OnTouch(bool isOn, glm::vec3 pos) {
     SetTrailTime(kTrailSeconds);
     // Hidden while the target jumps to the new touch, so no streak is drawn from the old place.
     SetTrailShown(false);
-    ExtendFun::DelayDoSecond(*this, kTrailReturnSeconds, [this] { SetTrailShown(true); });
+    engine::Ref<GameUI> self(this);
+    ExtendFun::DelayDoSecond(*this, kTrailReturnSeconds, [self] {
+        if (GameUI* screen = self.get()) screen->SetTrailShown(true);
+    });
     PointerRay(pos);
+    // The knife cuts from the first moment of the touch, but not along its jump to it.
+    if (engine::Transform* target = Tar.get())
+        for (engine::rope::RopeCollider* blade : target->sceneObject().getComponentsInChildren<engine::rope::RopeCollider>())
+            blade->restartPath();
 }
 
 void GameUI::OnDragPointer(glm::vec2 drag) {

@@ -2,7 +2,8 @@
 // The screen shown while a level is played. Touches and drags on its touch panel cast a ray
 // from the main camera through the pointer; a hit on a knife surface (a collider on the knife
 // layer whose object bears the knife-surface tag) moves the knife target there. It switches the
-// knife's trail off while the target jumps to a new touch, reports the level start and asks
+// knife's trail off while the target jumps to a new touch (the blade beside the trail stays
+// live and starts a new cutting path there), reports the level start and asks
 // for the banner when shown, plays the hand hint on the first level, and carries the retry
 // button.
 //

@@ -25,6 +25,14 @@ void SettingUI::ShowUI() {
     }
 }
 
+void SettingUI::CloseMe() {
+    UI::CloseMe();
+    if (GameManager* manager = GameSet::instance().gameManager.get()) {
+        setActive(manager->LevelNode, true);
+        setActive(manager->CashNode, true);
+    }
+}
+
 void SettingUI::SetUIState() {
     for (auto* mark : {&audioOnNode, &audioOffNode, &shakeOnNode, &shakeOffNode}) setActive(*mark, false);
     const SetData& settings = GameSet::instance().userData.setData;

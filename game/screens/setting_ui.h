@@ -1,10 +1,11 @@
 #pragma once
 // The settings screen: the sound and vibration switches and the privacy policy. It saves
-// nothing itself; a flipped switch is stored with the next save of the player record.
+// nothing itself; a flipped switch is stored with the next save of the player record, and the
+// game saves the record when it quits.
 //
-// Scene shape: the base screen's, with an on and an off mark per switch under Content. It has
-// no close operation of its own: its close button is wired to CloseMe and to the main page's
-// ShowUI.
+// Scene shape: the base screen's, with an on and an off mark per switch under Content. Its close
+// button is wired to CloseMe (which also shows again the level node and the coin counter that
+// showing hid) and to the main page's ShowUI.
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "game/screens/ui.h"
@@ -21,6 +22,8 @@ public:
     using UI::ShowUI;
     // Pop-in, marks from the record, and hides the level node and the coin counter.
     void ShowUI() override;
+    // The base close, and brings back the level node and the coin counter that showing hid.
+    void CloseMe() override;
     void SetUIState();
     void ChangeAudioClick();
     void ChangeShakeClick();

@@ -45,10 +45,17 @@ void StoreUI::ShowUI() {
     if (GameManager* manager = Manager()) {
         manager->InitSkin();
         manager->CreatSkinBtn();
+        if (engine::Transform* preview = manager->SkinNode.get()) preview->sceneObject().setActive(true);
     }
     if (!AnyLocked(GameSet::instance().userData) && UnLockBtn) UnLockBtn->sceneObject().setActive(false);
     sdk::NMXSingleton<sdk::NMXSDKManager>::Instance().LogEvent(
         std::string(texts::kGameEventCategory), std::string(texts::kGameEventKey), std::string(texts::kEventStore));
+}
+
+void StoreUI::HideUI() {
+    UI::HideUI();
+    if (GameManager* manager = Manager())
+        if (engine::Transform* preview = manager->SkinNode.get()) preview->sceneObject().setActive(false);
 }
 
 void StoreUI::UnLockSkin() {

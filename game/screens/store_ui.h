@@ -7,7 +7,7 @@
 // Scene shape: the base screen's, with under Content the unlock button (UnLockBtn -> UnLockSkin),
 // the coin button (starPos, where its coins fly from -> ADCoin), the close button (CloseBtn), the
 // skin list's scroll bar `sc` with the arrows UP and DOWN, and the game manager's skin-button
-// parent inside the list.
+// parent inside the list. The game manager's skin preview (SkinNode) is shown while the store is.
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
@@ -35,6 +35,8 @@ public:
     // 300 coins after a rewarded advertisement.
     void ADCoin();
     void CloseBtn();
+    // Hides the screen and the skin preview with it.
+    void HideUI() override;
     // The scroll arrows: up while the list can scroll up, down while it can scroll down.
     void scValue();
 

@@ -10,6 +10,7 @@ namespace game {
 void NameGameLayers() {
     // Layer 0 is the engine's "Default"; the game's own layers start at 8.
     engine::Layers::setName(8, std::string(texts::kKnifeLayer));
+    engine::Layers::setName(9, std::string(texts::kPreviewLayer));
 }
 
 } // namespace game

@@ -81,3 +81,28 @@ TEST(AppOptions, MeshsplitOpensTheCuttingSceneAndIsListedInTheUsage) {
     EXPECT_FALSE(app::parseOptions({}, error)->meshsplit);
     EXPECT_NE(std::string(app::usage()).find("--meshsplit"), std::string::npos);
 }
+
+TEST(AppOptions, SizeSetsTheWindowAndRejectsWhatCannotBeOne) {
+    std::string error;
+    auto o = app::parseOptions({"--size", "800x600"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    for (const char* bad : {"800", "800x", "x600", "0x600", "800x-1", "99999x600", "800x600x2", "axb"}) {
+        EXPECT_FALSE(app::parseOptions({"--size", bad}, error)) << bad;
+        EXPECT_NE(error.find("--size needs WIDTHxHEIGHT"), std::string::npos) << error;
+    }
+}
+
+TEST(AppOptions, HelpListsEveryOptionOnALineOfItsOwnAndWhereTheSaveLives) {
+    const std::string help = app::helpText("/data/hangfree");
+    for (const char* option : {"--headless", "--frames N", "--seconds S", "--seed N", "--screenshot FILE.png", "--size WxH",
+                               "--help"}) {
+        const auto at = help.find(std::string("\n  ") + option);
+        EXPECT_NE(at, std::string::npos) << option << " has no line of its own in:\n" << help;
+    }
+    EXPECT_NE(help.find("/data/hangfree"), std::string::npos);
+    EXPECT_NE(help.find("HANGFREE_DATA_DIR"), std::string::npos);
+    EXPECT_NE(help.find("start afresh"), std::string::npos);
+    EXPECT_NE(app::usage().find("[--size WxH]"), std::string::npos);
+}

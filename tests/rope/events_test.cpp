@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "rope_fixture.h"
 
 namespace hf::test {
@@ -84,6 +86,37 @@ TEST_F(EventsTest, KnifeThatTearsOnContactDropsTheBody) {
     EXPECT_LT(body.transform().position().y, 4.f); // falling
     EXPECT_LT(glm::distance(built.rope.position(0), glm::vec3(0, 10, 0)), 1e-4f);
 }
+
+// A knife that jumps across a hanging rope between two steps: a plain collider misses it, a
+// sweeping one touches it on the way, and a sweeping one whose path was restarted where it
+// landed does not.
+class KnifeJump : public EventsTest, public testing::WithParamInterface<std::tuple<bool, bool, int>> {};
+
+TEST_P(KnifeJump, OnlyASweepAlongItsPathTouchesTheRopeItJumpedOver) {
+    const auto [sweep, restart, expected] = GetParam();
+    BuiltRope built = makeRope({0, 10, 0}, {0, 6, 0});
+    engine::SceneObject& hook = anchor("Hook", {0, 10, 0});
+    attach(built.rope, hook.transform(), 0, rope::AttachmentKind::Static);
+    int touched = 0;
+    built.solver.colliderContacts.subscribe([&](rope::RopeSolver&, const rope::CollisionEvent& e) {
+        for (const auto& c : e.contacts)
+            if (c.distance < 0.01f) ++touched;
+    });
+    engine::SceneObject& knife = anchor("Knife", {-3, 8, 0});
+    knife.addComponent<engine::SphereCollider>().radius = 0.2f;
+    auto& blade = knife.addComponent<rope::RopeCollider>();
+    blade.sweep = sweep;
+    step(2);
+    ASSERT_EQ(touched, 0);
+    knife.transform().setPosition({4.2f, 8, 0}); // past the rope in one step, between substeps
+    if (restart) blade.restartPath();
+    step(1);
+    EXPECT_EQ(touched > 0 ? 1 : 0, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KnifeJump,
+                         testing::Values(std::make_tuple(false, false, 0), std::make_tuple(true, false, 1),
+                                         std::make_tuple(true, true, 0)));
 
 } // namespace
 } // namespace hf::test

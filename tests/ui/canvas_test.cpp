@@ -44,6 +44,29 @@ TEST_F(CanvasTest, ScaleAndSizeFollowTheScreenByTheMatchRule) {
     }
 }
 
+TEST_F(CanvasTest, ExpandFitsTheWholeReferenceAreaOnEveryScreenShape) {
+    struct Case {
+        int width, height;
+        float scale;
+        glm::vec2 size;
+    };
+    const Case cases[] = {
+        {540, 960, 0.5f, {1080, 1920}},
+        {1080, 2340, 1.f, {1080, 2340}},                     // tall: taller than the reference
+        {800, 600, 600.f / 1920.f, {800 * 1920.f / 600.f, 1920}}, // landscape: wider, all 1920 high
+    };
+    auto& canvas = *makeCanvas().getComponent<engine::Canvas>();
+    canvas.screenMatchMode = engine::ScreenMatchMode::Expand;
+    canvas.matchWidthOrHeight = 0.f; // not read in this mode
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        in().setScreenSize(c.width, c.height);
+        EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
+        EXPECT_NEAR(canvas.size().x, c.size.x, 1e-1f);
+        EXPECT_NEAR(canvas.size().y, c.size.y, 1e-1f);
+    }
+}
+
 TEST_F(CanvasTest, AnElementScalesWithTheScreen) {
     auto& canvas = makeCanvas();
     auto& button = makeRect(canvas, "Button", {100, 200}, {300, 150});

@@ -1,4 +1,5 @@
 #include "content_gen.h"
+#include "model_thumbnail.h"
 
 #include <cmath>
 #include <fstream>
@@ -28,6 +29,23 @@ Colour colourOf(const nlohmann::json& value, std::string_view what) {
     return c;
 }
 
+// How far inside a pointing hand (index finger up, seen from the back) a point of the unit
+// square lies, y down; negative outside. Made of rounded boxes: palm, raised finger, folded
+// fingers' knuckles and the thumb.
+float roundedBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
+    const float qx = std::abs(x - cx) - (hw - r), qy = std::abs(y - cy) - (hh - r);
+    const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    return r - outside - std::min(std::max(qx, qy), 0.f);
+}
+
+float handDistance(float x, float y) {
+    const float palm = roundedBox(x, y, 0.52f, 0.70f, 0.24f, 0.22f, 0.10f);
+    const float finger = roundedBox(x, y, 0.39f, 0.32f, 0.1f, 0.27f, 0.1f);
+    const float knuckles = roundedBox(x, y, 0.60f, 0.50f, 0.16f, 0.08f, 0.07f);
+    const float thumb = roundedBox(x, y, 0.25f, 0.62f, 0.12f, 0.08f, 0.08f);
+    return std::max({palm, finger, knuckles, thumb});
+}
+
 PictureSpec pictureOf(const nlohmann::json& item) {
     PictureSpec spec;
     const auto& size = item.at("size");
@@ -40,11 +58,29 @@ PictureSpec pictureOf(const nlohmann::json& item) {
         std::string shape = item["shape"].get<std::string>();
         if (shape == "box") spec.shape = Shape::Box;
         else if (shape == "circle") spec.shape = Shape::Circle;
+        else if (shape == "hand") spec.shape = Shape::Hand;
         else throw GenError("unknown shape \"" + shape + "\"");
     }
     if (item.contains("border")) spec.border = colourOf(item["border"], "border");
     if (item.contains("borderWidth")) spec.borderWidth = item["borderWidth"].get<int>();
     return spec;
+}
+
+Bytes thumbnailOf(const nlohmann::json& item, const std::filesystem::path& outDir) {
+    ThumbnailSpec spec;
+    const auto& size = item.at("size");
+    spec.width = size.at(0).get<int>();
+    spec.height = size.at(1).get<int>();
+    if (spec.width < 1 || spec.height < 1 || spec.width > 4096 || spec.height > 4096)
+        throw GenError("size must be between 1 and 4096");
+    if (item.contains("background")) spec.background = colourOf(item["background"], "background");
+    if (item.contains("skip")) spec.skip = item["skip"].get<std::vector<std::string>>();
+    const std::string model = item.at("model").get<std::string>();
+    if (std::filesystem::path(model).is_absolute() || model.find("..") != std::string::npos)
+        throw GenError("model must be a path inside the content");
+    std::ifstream in(outDir / model);
+    if (!in) throw GenError("no model at " + (outDir / model).string());
+    return makeModelThumbnailPng(nlohmann::json::parse(in), spec);
 }
 
 void writeFile(const std::filesystem::path& file, const Bytes& bytes) {
@@ -61,6 +97,7 @@ Bytes makeToneWav(float hz, float seconds, int sampleRate) {
     const auto frames = std::uint32_t(std::max(1.f, seconds * float(sampleRate)));
     const auto fadeFrames = std::max(1u, std::uint32_t(0.005f * float(sampleRate)));
     Bytes out;
+    out.reserve(44 + std::size_t(frames) * 2); // the header and the samples
     putText(out, "RIFF");
     putLE(out, 36 + frames * 2, 4);
     putText(out, "WAVEfmt ");
@@ -91,6 +128,9 @@ Bytes makePicturePng(const PictureSpec& spec) {
             float edgeDistance; // how far inside the shape the pixel lies
             if (spec.shape == Shape::Circle) {
                 edgeDistance = radius - std::hypot(float(x) - cx, float(y) - cy);
+            } else if (spec.shape == Shape::Hand) {
+                edgeDistance = handDistance(float(x) / float(spec.width), float(y) / float(spec.height)) *
+                               float(std::min(spec.width, spec.height));
             } else {
                 edgeDistance = float(std::min({x + 1, y + 1, spec.width - x, spec.height - y}));
             }
@@ -99,6 +139,10 @@ Bytes makePicturePng(const PictureSpec& spec) {
             std::copy(c.begin(), c.end(), pixels.begin() + (std::ptrdiff_t(y) * spec.width + x) * 4);
         }
     }
+    return encodePng(spec.width, spec.height, pixels);
+}
+
+Bytes encodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
     Bytes out;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
@@ -106,7 +150,7 @@ Bytes makePicturePng(const PictureSpec& spec) {
             auto* begin = static_cast<std::uint8_t*>(data);
             bytes->insert(bytes->end(), begin, begin + size);
         },
-        &out, spec.width, spec.height, 4, pixels.data(), spec.width * 4);
+        &out, width, height, 4, const_cast<std::uint8_t*>(rgba.data()), width * 4);
     if (out.empty()) throw GenError("cannot encode a picture");
     return out;
 }
@@ -122,8 +166,10 @@ void generateSection(const nlohmann::json& recipe, std::string_view section, con
                 writeFile(outDir / relative, makeToneWav(tone.at("hz").get<float>(), tone.at("seconds").get<float>()));
             } else if (item.contains("picture")) {
                 writeFile(outDir / relative, makePicturePng(pictureOf(item["picture"])));
+            } else if (item.contains("thumbnail")) {
+                writeFile(outDir / relative, thumbnailOf(item["thumbnail"], outDir));
             } else {
-                throw GenError("expected \"tone\" or \"picture\"");
+                throw GenError("expected \"tone\", \"picture\" or \"thumbnail\"");
             }
         } catch (const nlohmann::json::exception& e) {
             throw GenError(path + ": " + e.what());

@@ -4,9 +4,13 @@
 //
 // A recipe is JSON: {"<section>": {"<path>": <item>, ...}, ...}, where an item is
 //   {"tone": {"hz": 880, "seconds": 0.1}}                         a sine tone, mono, 16 bit
-//   {"picture": {"size": [w, h], "fill": [r, g, b, a],            a filled box or circle (0-255),
-//                "shape": "box" | "circle",                         with an optional border
-//                "border": [r, g, b, a], "borderWidth": 4}}
+//   {"picture": {"size": [w, h], "fill": [r, g, b, a],            a filled box, circle or pointing
+//                "shape": "box" | "circle" | "hand",                hand (0-255), with an optional
+//                "border": [r, g, b, a], "borderWidth": 4}}          border
+//   {"thumbnail": {"size": [w, h], "model": "skins/skin_0.json",  a front picture of a model's
+//                  "skip": ["WaistRope"]}}                          primitives (model_thumbnail.h),
+//                                                                   the model read from the output
+//                                                                   folder (the staged content)
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +31,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Shape { Box, Circle };
+enum class Shape { Box, Circle, Hand };
 
 struct PictureSpec {
     int width = 64;
@@ -40,8 +44,10 @@ struct PictureSpec {
 
 // A sine tone with 5 ms fades at both ends, so that it starts and stops without a click.
 Bytes makeToneWav(float hz, float seconds, int sampleRate = 22050);
-// Pixels outside a circle are transparent.
+// Pixels outside a circle or the hand are transparent.
 Bytes makePicturePng(const PictureSpec& spec);
+// RGBA rows from the top, as PNG.
+Bytes encodePng(int width, int height, const std::vector<std::uint8_t>& rgba);
 
 // Writes every item of `section` under `outDir` (folders made as needed). Throws GenError.
 void generateSection(const nlohmann::json& recipe, std::string_view section, const std::filesystem::path& outDir);

@@ -24,7 +24,7 @@
 #include "game/level/player.h"
 #include "game/texts.h"
 #include "tests/game/harness/game_harness.h"
-#include "tests/game/levels/level_outcome.h"
+#include "tests/game/levels/enemy_level_outcome.h"
 #include "tests/game/levels/recorded_touches.h"
 
 namespace {
@@ -110,8 +110,8 @@ public:
     }
 
     GameHarness game;
-    hf::test::KillRecord kills;
-    hf::test::RopeCuts cuts;
+    hf::test::enemy_levels::KillRecord kills;
+    hf::test::enemy_levels::RopeCuts cuts;
     game::GameManager* manager = nullptr;
     game::Player* hero = nullptr;
 
@@ -146,7 +146,7 @@ TEST_P(EnemyLevels, TheRecordedSolutionWins) {
     EXPECT_EQ(run.cuts.order(), levelCase().solution);
     Ropes every = levelCase().solution;
     std::sort(every.begin(), every.end());
-    EXPECT_EQ(hf::test::AllRopes(), every) << "each solution cuts every rope of its level, in its own order";
+    EXPECT_EQ(hf::test::enemy_levels::AllRopes(), every) << "each solution cuts every rope of its level, in its own order";
     EXPECT_TRUE(run.hero->isWin);
     EXPECT_FALSE(run.hero->isDead);
     EXPECT_TRUE(run.kills.killersOf("Hero").empty());
@@ -173,7 +173,7 @@ TEST_P(EnemyLevels, TheRecordedWrongCutGetsTheHeroKilledByTheLevelsEnemy) {
 
 TEST_P(EnemyLevels, OneSwipeThroughEveryRopeLoses) {
     expectDeathBy(recording(levelCase().level, "cutAll"), levelCase().cutAll, levelCase().cutAllKiller);
-    EXPECT_EQ(hf::test::CutRopes(), hf::test::AllRopes());
+    EXPECT_EQ(hf::test::enemy_levels::CutRopes(), hf::test::enemy_levels::AllRopes());
 }
 
 std::string caseName(const testing::TestParamInfo<EnemyLevels::ParamType>& info) {

@@ -89,7 +89,7 @@ protected:
         const std::string file = std::filesystem::path(level().map).stem().string();
         EXPECT_EQ(manager->NowMap->name, "Map_" + file.substr(file.find('_') + 1));
         hero = manager->player.get();
-        EXPECT_TRUE(hf::test::CutRopes().empty());
+        EXPECT_TRUE(hf::test::PartedHooks().empty());
     }
 
     // Notes the hazard at the hero on the frame he is first marked dead.
@@ -118,7 +118,7 @@ TEST_P(HazardLevelPlay, TheSolutionCutsItsRopesAndWins) {
     EXPECT_TRUE(game.isShown(kWinPanel)) << "hero at " << hero->transform().position().x << ", "
                                          << hero->transform().position().y << "; killed near " << killer.value_or("-");
     EXPECT_FALSE(hero->isDead);
-    EXPECT_EQ(hf::test::CutRopes(), level().solutionCuts);
+    EXPECT_EQ(hf::test::PartedHooks(), level().solutionCuts);
 }
 
 TEST_P(HazardLevelPlay, TheWrongCutKillsTheHeroByTheLevelsHazard) {
@@ -129,7 +129,7 @@ TEST_P(HazardLevelPlay, TheWrongCutKillsTheHeroByTheLevelsHazard) {
     EXPECT_EQ(*killer, level().wrongCutKiller);
     EXPECT_TRUE(game.runUntil([&] { return game.isShown(kLosePanel); }, kLossScreenWait));
     EXPECT_FALSE(game.isShown(kWinPanel));
-    EXPECT_EQ(hf::test::CutRopes(), level().wrongCuts);
+    EXPECT_EQ(hf::test::PartedHooks(), level().wrongCuts);
 }
 
 TEST_P(HazardLevelPlay, OneSwipeAcrossEveryRopeLoses) {
@@ -139,7 +139,7 @@ TEST_P(HazardLevelPlay, OneSwipeAcrossEveryRopeLoses) {
     EXPECT_FALSE(game.isShown(kWinPanel));
     ASSERT_TRUE(killer) << "the hero survived";
     EXPECT_EQ(*killer, level().cutEverythingKiller);
-    EXPECT_EQ(hf::test::CutRopes(), level().everyRope);
+    EXPECT_EQ(hf::test::PartedHooks(), level().everyRope);
 }
 
 std::string caseName(const testing::TestParamInfo<HazardLevelPlay::ParamType>& info) {

@@ -80,7 +80,7 @@ std::filesystem::path RecordedTouchesOfMap(std::string_view mapPath) {
     return file;
 }
 
-std::set<std::string> CutRopes() {
+std::set<std::string> PartedHooks() {
     std::set<std::string> hooks;
     for (const engine::rope::ParticleAttachment* end : engine::world().findObjectsOfType<engine::rope::ParticleAttachment>()) {
         const engine::rope::Rope* rope = end->rope();

@@ -17,7 +17,7 @@ int LevelOfMap(std::string_view mapPath);
 std::filesystem::path RecordedTouchesOfMap(std::string_view mapPath);
 
 // The names of the hooks whose ropes are parted (each hook of these levels ties one rope).
-std::set<std::string> CutRopes();
+std::set<std::string> PartedHooks();
 
 // The type of the hazard whose strike is nearest to the hero's body (a bomb that has gone off
 // strikes over its blast radius), among those within reach of him; "" when none is. Asked on

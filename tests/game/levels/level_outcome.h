@@ -1,40 +1,42 @@
 #pragma once
-// What a played level did: which ropes the knife cut, and who killed whom (the kill protocol
-// names the killer in the log when it knows it).
-#include <optional>
+// What happened in a played level, for level tests: which ropes were cut, what killed the hero,
+// and a stroke set that cuts every rope at once.
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "tests/game/harness/game_harness.h"
+
+namespace game {
+class Player;
+}
 
 namespace hf::test {
 
-// The ropes of the level that got their first cut, each named "<builder> -> <what it held>"
-// (e.g. "HookLeft -> Hero"), sorted.
+// The level's ropes, each named "<hook> -> <what it holds>" by the objects' paths under the
+// map ("Hooks/HookLeft -> Hero"), in the order the ropes were made.
+std::vector<std::string> LevelRopes();
+// Those of them that have been cut.
 std::vector<std::string> CutRopes();
-// Every rope of the level under the same names, sorted.
-std::vector<std::string> AllRopes();
 
-// The order in which the level's ropes got their first cut; `poll` once per frame.
-class RopeCuts {
+// Watches the hero frame by frame; once he dies, names what killed him: the killing hazard
+// nearest him at that moment (its path under the map, "Hazards/Gate/Ball").
+class DeathWatch {
 public:
-    void poll();
-    const std::vector<std::string>& order() const { return order_; }
+    void frame(const game::Player& hero);
+    bool dead() const { return dead_; }
+    const std::string& killer() const { return killer_; }
 
 private:
-    std::vector<std::string> order_;
+    bool dead_ = false;
+    std::string killer_;
 };
 
-// Collects the kills logged while it lives.
-class KillRecord {
-public:
-    // The killers of `victim` by name, in the order of the kills.
-    std::vector<std::string> killersOf(const std::string& victim) const;
-    // The first killer of `victim`, if any.
-    std::optional<std::string> killerOf(const std::string& victim) const;
+// A short stroke across the middle of the rope named as LevelRopes() names it, three frames
+// long, played now; false when the level has no such rope.
+bool CutRope(GameHarness& game, const std::string& rope);
 
-private:
-    engine::log::Capture log_;
-};
+// Full-width strokes, one through the middle of each rope as it hangs now, each three frames
+// long and all within a few tenths of a second: cutting every rope at once. Times start at `at`.
+std::vector<Touch> CutEverything(double at, double frameSeconds);
 
 } // namespace hf::test

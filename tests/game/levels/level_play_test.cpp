@@ -1,6 +1,7 @@
 // The shipped levels, played headless through the real game from the main page with the touches
 // recorded beside each map: the solution reaches the win screen, the wrong cut kills the hero and
-// the loss screen is asked for 1 s after his death. Every frame of play the hero and every rope
+// the loss screen is asked for 1 s after his death, and cutting every rope at once loses on every
+// level but the first lesson. Each play checks which ropes it cut and what killed the hero. Every frame of play the hero and every rope
 // are checked to stay where a stable simulation keeps them.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -19,6 +21,7 @@
 #include "game/flow/game_set.h"
 #include "game/level/player.h"
 #include "tests/game/harness/game_harness.h"
+#include "tests/game/levels/level_outcome.h"
 #include "tests/game/levels/recorded_touches.h"
 
 namespace {
@@ -30,22 +33,45 @@ constexpr const char* kStartButton = "Canvas/MainPageUI/Content/StartButton";
 constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
 constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
 
-// Each level loads the map of its number; how many ropes hold the hero there at the start.
+// Each level loads the map of its number; how many ropes hold the hero there at the start; the
+// ropes its solution and its wrong cut cut, and what kills the hero after the wrong cut and after
+// cutting every rope at once (empty: he survives it).
 struct LevelCase {
     int level;
     int ropesOnHero;
+    std::vector<std::string> solutionCuts;
+    std::vector<std::string> wrongCuts;
+    std::string wrongCutKiller;
+    std::string cutEverythingKiller;
 };
 
-constexpr LevelCase kLevels[] = {
-    {0, 1}, // one rope; a tied crawling mace
-    {1, 2}, // two hooks; a mace at the bottom of either swing
-    {2, 1}, // ledge, walk left, swamp, a fast two-point mace tied above the low ground
-    {3, 1}, // a two-point mace swinging from a hook that slides along a beam
-    {4, 1}, // an axle of maces held still by a rope
-    {5, 1}, // one hook with three anchors: the hero between two tied crawling maces
-    {6, 2}, // a swinging bar (a builder pulled by its own rope) and a side hook
-    {7, 3}, // three hooks
+// Levels 1 to 7 tie a crawling mace before the door: cut its rope and it crawls down across
+// the way in, so the level is lost by cutting every rope.
+const std::string kGate = "Hazards/Gate/Ball";
+const std::string kGateRope = "Hooks/GateHook -> " + kGate;
+
+const std::vector<LevelCase> kLevels = {
+    // one rope; a tied crawling mace (the first lesson: any cut that frees the hero wins)
+    {0, 1, {"Hooks/Hook -> Hero"}, {"Hooks/MaceHook -> Hazards/Mace/Ball"}, "Hazards/Mace/Ball", ""},
+    // two hooks; a mace at the bottom of either swing
+    {1, 2, {"Hooks/HookLeft -> Hero", "Hooks/HookRight -> Hero"}, {"Hooks/HookLeft -> Hero"}, "Hazards/MaceRight/Ball", kGate},
+    // ledge, walk left, swamp, a fast two-point mace tied above the low ground
+    {2, 1, {"Hooks/Hook -> Hero"}, {"Hooks/Hook -> Hero", "Hooks/MaceHook -> Hazards/Patrol/Ball"}, "Hazards/Patrol/Ball",
+     "Hazards/Patrol/Ball"},
+    // a two-point mace swinging from a hook that slides along a beam
+    {3, 1, {"Hooks/Hook -> Hero"}, {"Hooks/Hook -> Hero"}, "Hazards/Swing/Ball", kGate},
+    // an axle of maces held still by a rope
+    {4, 1, {"Hooks/Hook -> Hero"}, {"Hooks/AxleHook -> Axle/Arm1/MaceA", kGateRope}, "Axle/Arm2/MaceB", kGate},
+    // one hook with three anchors: the hero between two tied crawling maces
+    {5, 1, {"Hooks/Hook -> Hero"}, {"Hooks/Hook -> Hazards/MaceLeft/Ball"}, "Hazards/MaceLeft/Ball", kGate},
+    // a swinging bar (a builder pulled by its own rope) and a side hook
+    {6, 2, {"Hooks/HookLeft -> Hero", "Hooks/SwingBar -> Hero"}, {"Hooks/SwingBar -> Hero"}, "Hazards/Mace/Ball", kGate},
+    // three hooks
+    {7, 3, {"Hooks/HookLeft -> Hero", "Hooks/HookTop -> Hero", "Hooks/HookRight -> Hero"},
+     {"Hooks/HookLeft -> Hero", "Hooks/HookTop -> Hero"}, "Hazards/MaceRight/Ball", kGate},
 };
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << "level " << c.level; }
+
 constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 
 // Where a stable run keeps things: the hero stands no lower than on the lowest floor (ground top
@@ -109,6 +135,7 @@ protected:
     // first showed.
     void checkFrame() {
         if (!hero) return;
+        death.frame(*hero);
         if (hero->isDead && !deathTime) deathTime = now();
         if (game.isShown(kLosePanel) && !lossShownTime) lossShownTime = now();
         if (unstable) return; // one report is enough
@@ -153,6 +180,7 @@ protected:
     GameHarness game;
     game::GameManager* manager = nullptr;
     game::Player* hero = nullptr;
+    hf::test::DeathWatch death;
     std::optional<double> deathTime;
     std::optional<double> lossShownTime;
     bool unstable = false;
@@ -170,6 +198,7 @@ TEST_P(LevelPlay, TheRecordedSolutionReachesTheWinScreen) {
     EXPECT_TRUE(hero->CutOver);
     EXPECT_FALSE(hero->isDead);
     EXPECT_FALSE(game.isShown(kLosePanel));
+    EXPECT_EQ(hf::test::CutRopes(), levelCase().solutionCuts);
 }
 
 TEST_P(LevelPlay, TheRecordedWrongCutKillsTheHeroAndTheLossScreenFollowsASecondLater) {
@@ -185,6 +214,24 @@ TEST_P(LevelPlay, TheRecordedWrongCutKillsTheHeroAndTheLossScreenFollowsASecondL
     EXPECT_NEAR(*lossShownTime - *deathTime, kLossScreenDelay, kDelayTolerance);
     EXPECT_FALSE(game.isShown(kWinPanel));
     EXPECT_FALSE(hero->isWin);
+    EXPECT_EQ(hf::test::CutRopes(), levelCase().wrongCuts);
+    EXPECT_EQ(death.killer(), levelCase().wrongCutKiller);
+}
+
+TEST_P(LevelPlay, CuttingEveryRopeAtOnceLosesOnEveryLevelButTheFirst) {
+    startLevel();
+    if (HasFatalFailure()) return;
+    game.wait(1.2); // ropes can be torn once they have hung for a second
+    game.play(hf::test::CutEverything(0.0, 1.0 / engine::Time::targetFrameRate()), [&] { checkFrame(); });
+    EXPECT_EQ(hf::test::CutRopes(), hf::test::LevelRopes()) << "a rope was left uncut";
+    runChecked([&] { return game.isShown(kWinPanel) || lossShownTime.has_value(); }, kPlaySeconds);
+    if (levelCase().cutEverythingKiller.empty()) {
+        EXPECT_TRUE(game.isShown(kWinPanel)) << "the first lesson is won by any cut that frees the hero";
+        return;
+    }
+    EXPECT_TRUE(hero->isDead) << "cutting every rope at once won";
+    EXPECT_TRUE(lossShownTime.has_value());
+    EXPECT_EQ(death.killer(), levelCase().cutEverythingKiller);
 }
 
 std::string caseName(const testing::TestParamInfo<LevelPlay::ParamType>& info) {

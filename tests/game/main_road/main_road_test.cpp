@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_boot.h"
 #include "engine/core/world.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/rect_transform.h"
@@ -112,7 +113,7 @@ TEST(MainRoad, TheStoreLaysItsSkinButtonsOutSideBySide) {
     startUp(game);
     game.tap("Canvas/MainPageUI/Content/StoreButton");
     game.wait(0.5);
-    engine::Transform& buttons = game.get("Canvas/StoreUI/Content/Panel/SkinButtons").transform();
+    engine::Transform& buttons = game.get("Canvas/StoreUI/Content/Panel/SkinList/SkinButtons").transform();
     ASSERT_GE(buttons.childCount(), 3u);
     std::vector<engine::Rect> rects;
     for (auto* child : buttons.children())
@@ -123,4 +124,35 @@ TEST(MainRoad, TheStoreLaysItsSkinButtonsOutSideBySide) {
                                rects[i].max().y <= rects[j].min.y || rects[j].max().y <= rects[i].min.y;
             EXPECT_TRUE(apart) << "skin buttons " << i << " and " << j << " overlap";
         }
+}
+
+TEST(MainRoad, ClosingSettingsBringsBackTheLevelAndCoinCountersForThePlayThatFollows) {
+    GameHarness game;
+    startUp(game);
+    game.tap("Canvas/MainPageUI/Content/SettingButton");
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown("Canvas/Level"));
+    EXPECT_FALSE(game.isShown("Canvas/Cash"));
+    game.tap("Canvas/SettingUI/Content/Panel/CloseButton");
+    game.wait(0.5);
+    EXPECT_FALSE(game.isShown("Canvas/SettingUI"));
+    ASSERT_TRUE(game.isShown(kMainPage));
+    game.tap("Canvas/MainPageUI/Content/StartButton");
+    game.wait(0.5);
+    ASSERT_TRUE(game.isShown(kGameScreen));
+    EXPECT_TRUE(game.isShown("Canvas/Level/Number"));
+    EXPECT_TRUE(game.isShown("Canvas/Cash/Amount"));
+}
+
+TEST(MainRoad, ASwitchFlippedJustBeforeQuittingIsSavedByTheQuit) {
+    GameHarness game;
+    startUp(game);
+    game.tap("Canvas/MainPageUI/Content/SettingButton");
+    game.wait(0.5);
+    game.tap("Canvas/SettingUI/Content/Panel/VibrationButton");
+    app::QuitGame();
+    const auto stored = engine::storage::SaveStore::load(game::texts::kSaveKey);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE((*stored)["setData"]["isShakeOn"].get<bool>());
+    EXPECT_TRUE((*stored)["setData"]["isSoundOn"].get<bool>());
 }

@@ -185,7 +185,7 @@ TEST_F(StoreTest, TheArrowsShowWhichWayTheListCanScroll) {
     auto* bar = Store().sc.get();
     ASSERT_TRUE(bar);
     // The scroll bar alone, without the list's scroll view writing its own position back.
-    auto* view = Find("Canvas/StoreUI/Content/Panel")->getComponent<engine::ScrollRect>();
+    auto* view = Find("Canvas/StoreUI/Content/Panel/SkinList")->getComponent<engine::ScrollRect>();
     ASSERT_TRUE(view);
     view->setEnabled(false);
     struct Case {

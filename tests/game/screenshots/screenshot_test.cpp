@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/world.h"
@@ -10,6 +11,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "engine/ui/rect_transform.h"
+#include "game/screens/game_over_ui.h"
 #include "tests/game/harness/game_harness.h"
 
 using hf::test::GameHarness;
@@ -120,3 +122,98 @@ TEST_F(Screenshots, MainPageAndGameScreenShowTheirOwnWidgets) {
     EXPECT_NE(dominant(startArea), dominant(widget(game, mainPage, "Canvas/MainPageUI/Content/StartButton")))
         << "the start button is gone once play begins";
 }
+
+namespace {
+
+// The sizes every screen must fit, from a tall phone to a landscape desktop window.
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kWindowSizes[] = {{540, 960}, {720, 1280}, {1080, 2340}, {800, 600}};
+
+// Where the walk's pictures go: $HF_SCREENSHOT_DIR when set (to look at them), else the test's
+// temporary folder.
+std::filesystem::path shotFolder(const GameHarness& game) {
+    const char* dir = std::getenv("HF_SCREENSHOT_DIR");
+    return dir && *dir ? std::filesystem::path(dir) : game.dataDirectory();
+}
+
+class ScreenWalk : public testing::TestWithParam<WindowSize> {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        std::string error;
+        engine::WindowOptions options;
+        options.offscreen = true;
+        options.vsync = false;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        window_ = engine::Window::open(options, error);
+        if (!window_) GTEST_SKIP() << "no OpenGL context here: " << error;
+    }
+
+    // Draws a frame and writes it as <name>_<w>x<h>.png.
+    engine::render::Image shoot(GameHarness& game, const std::string& name) {
+        if (!renderer_) {
+            auto made = std::make_shared<engine::Renderer>(*window_);
+            renderer_ = made.get();
+            engine::world().addSystem(std::move(made));
+            game.frames(2);
+        }
+        renderer_->requestCapture();
+        game.frames(1);
+        auto image = renderer_->takeCapture();
+        EXPECT_TRUE(image);
+        if (!image) return {};
+        const std::string file =
+            name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
+        engine::render::writePng(shotFolder(game) / file, *image);
+        return *image;
+    }
+
+    std::unique_ptr<engine::Window> window_;
+    engine::Renderer* renderer_ = nullptr;
+};
+
+} // namespace
+
+// Every screen a player meets, drawn at each window size: each picture shows more than one
+// colour (the screen and the level behind it are drawn).
+TEST_P(ScreenWalk, EveryScreenIsDrawnAtThisSize) {
+    GameHarness game;
+    ASSERT_TRUE(game.runUntil([&] { return !game.isShown("Canvas/LoadingUI"); }, 3.0));
+    game.wait(0.5);
+    auto check = [&](const std::string& name) {
+        const auto image = shoot(game, name);
+        ASSERT_EQ(image.width, GetParam().width);
+        const auto whole = shares(image, 0, 0, image.width, image.height);
+        EXPECT_LT(whole.at(dominant(whole)), 0.9) << name << " is nearly one colour";
+    };
+    check("main_page");
+    game.tap("Canvas/MainPageUI/Content/StoreButton");
+    game.wait(0.5);
+    check("store");
+    game.tap("Canvas/StoreUI/Content/Panel/CloseButton");
+    game.wait(0.5);
+    game.tap("Canvas/MainPageUI/Content/SettingButton");
+    game.wait(0.5);
+    check("settings");
+    game.tap("Canvas/SettingUI/Content/Panel/CloseButton");
+    game.wait(0.5);
+    game.tap("Canvas/MainPageUI/Content/StartButton");
+    game.wait(1.0);
+    check("playing");
+    auto* over = game.get("Canvas/GameOverUI").getComponent<game::GameOverUI>();
+    ASSERT_NE(over, nullptr);
+    over->ShowUI(true);
+    game.wait(3.5); // the collect control comes 3 s late
+    check("win");
+    over->ShowUI(false);
+    game.wait(3.5);
+    check("loss");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenWalk, testing::ValuesIn(kWindowSizes),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
