@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include "engine/core/json_reading.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_directory.h"
@@ -15,10 +16,10 @@ namespace {
 // The stored object, or nullopt with `what` set when the text is not one.
 std::optional<nlohmann::json> parseStore(const std::string& text, std::string& what) {
     try {
-        nlohmann::json parsed = nlohmann::json::parse(text);
+        nlohmann::json parsed = engine::parseJson(text);
         if (parsed.is_object()) return parsed;
         what = messages::kNotAnObject;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         what = e.what();
     }
     return std::nullopt;

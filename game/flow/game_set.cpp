@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include "engine/core/saturating.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -127,7 +128,7 @@ void GameSet::SaveUserData() {
 
 void GameSet::PlayInsertAD(sdk::NMXIVAdPositionName key, sdk::IVADType type) {
     Sdk().ShowInterstitialAd(key, {}, type);
-    ++userData.interstitialCount;
+    userData.interstitialCount = engine::saturatingAdd(userData.interstitialCount, 1);
     SaveUserData();
 }
 

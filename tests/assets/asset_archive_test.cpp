@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         NullCase{"notes.txt", AssetKind::Mesh, ".obj"},
         // files of the right name whose contents do not decode
         NullCase{"broken/bad.json", AssetKind::Template, "cannot decode"},
+        NullCase{"broken/overflow.json", AssetKind::Template, "number overflow"},
+        NullCase{"broken/deep.json", AssetKind::Template, "nested deeper than 256"},
         NullCase{"broken/bad.wav", AssetKind::Audio, "cannot decode"},
         NullCase{"broken/bad.png", AssetKind::Sprite, "cannot decode"},
         NullCase{"broken/empty.obj", AssetKind::Mesh, "cannot decode"},

@@ -2,6 +2,8 @@
 // coming back to the main thread.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -283,6 +285,13 @@ TEST_F(FacadeTest, LevelProgressCrossesAsTextAndNumberAndCountsOnlySuccesses) {
                                                  "LevelEnd(\"9\", 3)", "LevelEnd(\"3\", 0)"}));
     EXPECT_TRUE(log.contains(std::string(texts::impl::kLevelEnd) + "7" + std::string(texts::impl::kLevelEndTextSeparator) +
                              "StageFail"));
+}
+
+TEST_F(FacadeTest, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    Manager().mPassCount(kTop);
+    EXPECT_TRUE(Manager().LevelEnd(3, StageResult::StageSucc));
+    EXPECT_EQ(Manager().mPassCount(), kTop);
 }
 
 TEST_F(FacadeTest, EventsCrossInTheirFourForms) {

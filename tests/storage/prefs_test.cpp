@@ -98,13 +98,15 @@ TEST_F(PrefsTest, NothingIsWrittenUntilAValueIsSet) {
 }
 
 TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const char* bad : {"{broken", "[1, 2]"}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& bad : {std::string("{broken"), std::string("[1, 2]"), std::string(R"({"n": 1e999})"),
+                                   R"({"n": )" + deep + "}"}) {
         hf::test::TempDir dir;
         const auto path = dir.path() / "preferences.json";
         hf::test::writeText(path, bad);
         engine::log::Capture capture;
         Prefs prefs(path);
-        EXPECT_TRUE(capture.contains(path.string(), engine::log::Level::Error)) << bad;
+        EXPECT_TRUE(capture.contains(path.string(), engine::log::Level::Error)) << bad.substr(0, 20);
         EXPECT_FALSE(prefs.hasKey("0"));
         EXPECT_EQ(hf::test::readText(dir.path() / "preferences.json.corrupt-1"), bad);
         prefs.setInt("fresh", 1);
