@@ -51,11 +51,13 @@ std::vector<Node> collectTree(const SceneObject& root, const std::string& what) 
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const SceneObject& o = *nodes[i].original;
         const auto& components = o.components();
-        for (std::size_t c = 1; c < components.size(); ++c) // [0] is the transform
-            if (!TypeRegistry::find(typeid(*components[c])))
+        for (std::size_t c = 1; c < components.size(); ++c) { // [0] is the transform
+            const Component& held = *components[c];
+            if (!TypeRegistry::find(typeid(held)))
                 throw SceneDataError(what, nodes[i].path, "components",
-                                     "type " + readableTypeName(typeid(*components[c])) +
+                                     "type " + readableTypeName(typeid(held)) +
                                          " is not registered, so it cannot be copied");
+        }
         for (auto* child : o.transform().children())
             nodes.push_back({&child->sceneObject(), nodes[i].path + "/" + child->sceneObject().name, i});
     }
@@ -105,7 +107,8 @@ SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorl
         context.copies[const_cast<Transform*>(&from.transform())] = &copy->transform();
         const auto& components = from.components();
         for (std::size_t c = 1; c < components.size(); ++c) {
-            Component& made = TypeRegistry::find(typeid(*components[c]))->add(*copy);
+            const Component& held = *components[c];
+            Component& made = TypeRegistry::find(typeid(held))->add(*copy);
             if (auto* behaviour = dynamic_cast<const Behaviour*>(components[c].get()))
                 static_cast<Behaviour&>(made).setEnabled(behaviour->enabled());
             context.copies[components[c].get()] = &made;

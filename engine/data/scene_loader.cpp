@@ -77,8 +77,10 @@ public:
         if (typeName == format::kTransformType) return &object->transform();
         const ComponentType* type = TypeRegistry::find(typeName.get<std::string>());
         if (!type) throw FieldValueError("unknown component type '" + typeName.get<std::string>() + "'");
-        for (auto& component : object->components())
-            if (std::type_index(typeid(*component)) == type->type) return component.get();
+        for (auto& component : object->components()) {
+            const Component& held = *component;
+            if (std::type_index(typeid(held)) == type->type) return component.get();
+        }
         throw FieldValueError("unresolvable reference: '" + path.get<std::string>() + "' has no " + type->name);
     }
     Object* remap(Object* original) override { return original; }

@@ -242,6 +242,11 @@ JavaResult<Class> findClass(std::string_view name) {
     return Class::fromReference(found, std::string(name));
 }
 
+const std::vector<Value>& noArguments() {
+    static const std::vector<Value> none;
+    return none;
+}
+
 JavaResult<Object> newObject(std::string_view className, const std::vector<Value>& args) {
     auto cls = findClass(className);
     if (!cls) return failure(cls.error());

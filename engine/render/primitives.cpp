@@ -100,7 +100,7 @@ std::shared_ptr<Mesh> capsule() {
     const int half = kRings / 2;
     // Bottom cap (rings 0..half), then the top cap (rings half+1..2*half+1); the band between
     // the two equators is the cylinder part.
-    lathe(b, 2 * half + 2, [half](int i) {
+    lathe(b, 2 * half + 2, [](int i) {
         const bool top = i > half;
         const int k = top ? i - 1 : i;
         const float polar = glm::pi<float>() * float(k) / float(2 * half);

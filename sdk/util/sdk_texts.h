@@ -188,4 +188,11 @@ inline constexpr std::string_view kNotJsonObject = "the Java JSON text is not a 
 inline constexpr std::string_view kNestedPreProperty = "NMX SDK: pre-properties take no objects or arrays";
 } // namespace conversions
 
+// Texts that cannot cross to Java as they are.
+namespace conversions {
+inline constexpr std::string_view kKeysCollide =
+    "two keys of the map are not valid UTF-8 and would become one Java key; the map is refused";
+inline constexpr std::string_view kJsonNotEncodable = "the JSON value cannot be written as text: ";
+} // namespace conversions
+
 } // namespace sdk::texts

@@ -103,7 +103,7 @@ TEST_F(FacadeTest, SecondInitDoesNothing) {
 TEST_F(FacadeTest, RewardIsGrantedOnTheSdkThreadAndRunsOnceOnTheMainThreadNextFrame) {
     InitAndSettle();
     sdk_test::standin::ClearCalls();
-    LineThreads resultLines(std::string(texts::proxy::kRewardResult));
+    LineThreads resultLines{std::string(texts::proxy::kRewardResult)};
     std::vector<bool> rewards;
     std::thread::id ranOn;
     int failures = 0;
