@@ -92,7 +92,19 @@ std::unique_ptr<AssetArchive> AssetArchive::openFromMemory(std::vector<std::uint
         throw ArchiveError(message);
     }
     zip_error_fini(&error);
+    archive->checkEveryEntry();
     return archive;
+}
+
+void AssetArchive::checkEveryEntry() {
+    const zip_int64_t count = zip_get_num_entries(zip_, 0);
+    std::vector<std::uint8_t> contents;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
+        if (!name || isFolder(name)) continue;
+        std::string error;
+        if (!readEntry(i, contents, error)) throw ArchiveError(messages::archiveEntryDamaged(sourceName_, name, error));
+    }
 }
 
 std::vector<std::string> AssetArchive::paths() const {

@@ -92,6 +92,13 @@ bool SaveStore::save(std::string_view key, const nlohmann::json& value) {
     return true;
 }
 
+void SaveStore::removeStaleTemporaries() {
+    std::lock_guard lock(storeMutex);
+    const std::filesystem::path dir = dataDirectory();
+    if (const int removed = storage::removeStaleTemporaries(dir); removed > 0)
+        log::info(messages::staleTemporariesRemoved(dir, removed));
+}
+
 void SaveStore::setAside(std::string_view key, std::string_view what) {
     std::lock_guard lock(storeMutex);
     setAsideFile(fileFor(key), what);

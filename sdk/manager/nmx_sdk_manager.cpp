@@ -216,9 +216,11 @@ bool NMXSDKManager::CheckReviewPop(int pLevel) {
 }
 
 int NMXSDKManager::mLoginCount() const { return Prefs().getInt(texts::kPrefLoginCount, 0); }
-void NMXSDKManager::mLoginCount(int value) { Prefs().setInt(texts::kPrefLoginCount, value); }
+// The counters change at every start and level end: they are kept in the store and reach the
+// disk when the game saves, not with a sync of their own.
+void NMXSDKManager::mLoginCount(int value) { Prefs().setIntUnsaved(texts::kPrefLoginCount, value); }
 int NMXSDKManager::mPassCount() const { return Prefs().getInt(texts::kPrefPassCount, 0); }
-void NMXSDKManager::mPassCount(int value) { Prefs().setInt(texts::kPrefPassCount, value); }
+void NMXSDKManager::mPassCount(int value) { Prefs().setIntUnsaved(texts::kPrefPassCount, value); }
 bool NMXSDKManager::mHasPoppedReview() const { return Prefs().getInt(texts::kPrefReviewShown, 0) == 1; }
 void NMXSDKManager::mHasPoppedReview(bool value) { Prefs().setInt(texts::kPrefReviewShown, value ? 1 : 0); }
 

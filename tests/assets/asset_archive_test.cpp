@@ -206,17 +206,27 @@ TEST_F(AssetArchiveTest, TypedLoadOfAnotherKindGivesNull) {
     EXPECT_EQ(archive->load("templates/wall.json", AssetKind::Template)->kind(), AssetKind::Template);
 }
 
-TEST_F(AssetArchiveTest, DamagedEntryDataGivesNullNotGarbage) {
+// Damage in any entry, also one nothing loads at start-up, refuses the whole archive at once.
+TEST_F(AssetArchiveTest, DamagedEntryDataRefusesTheArchiveWhenItOpens) {
     hf::test::TempDir dir;
-    const std::string text(2000, 'a');
-    hf::test::writeFile(dir.path() / "a.txt", text);
-    Bytes zip = hf::pack::packDirectory(dir.path());
-    // The first entry's data follows its 30-byte local header and the name "a.txt".
-    zip[30 + 5 + 2] ^= 0xFF;
-    auto archive = AssetArchive::openFromMemory(std::move(zip), kSource);
-    engine::log::Capture capture;
-    EXPECT_FALSE(archive->load<TextAsset>("a.txt"));
-    EXPECT_TRUE(capture.contains("a.txt", engine::log::Level::Error));
+    hf::test::writeFile(dir.path() / "a.txt", std::string(2000, 'a'));
+    hf::test::writeFile(dir.path() / "b.txt", std::string("never read"));
+    const Bytes good = hf::pack::packDirectory(dir.path());
+    EXPECT_NO_THROW(AssetArchive::openFromMemory(good, kSource));
+    for (std::size_t first : {std::size_t{30 + 5 + 2}, std::size_t{30 + 5}}) {
+        Bytes zip = good;
+        // The first entry's data follows its 30-byte local header and the name "a.txt".
+        for (std::size_t i = first; i < first + 8; ++i) zip[i] ^= 0xFF;
+        try {
+            AssetArchive::openFromMemory(std::move(zip), kSource);
+            ADD_FAILURE() << "opened";
+        } catch (const ArchiveError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(kSource), std::string::npos) << message;
+            EXPECT_NE(message.find("truncated or damaged"), std::string::npos) << message;
+            EXPECT_NE(message.find("a.txt"), std::string::npos) << message;
+        }
+    }
 }
 
 // Opening failures: an ArchiveError whose message names the source.

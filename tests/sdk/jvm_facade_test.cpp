@@ -294,6 +294,18 @@ TEST_F(FacadeTest, CountersAtTheTopOfTheirRangeStayThere) {
     EXPECT_EQ(Manager().mPassCount(), kTop);
 }
 
+TEST_F(FacadeTest, CountersReachTheDiskWithTheNextSaveNotWithEachChange) {
+    engine::storage::Prefs& prefs = engine::storage::Prefs::shared();
+    const auto stored = [&] { return engine::storage::Prefs(prefs.file()).getInt(texts::kPrefPassCount, -1); };
+    Manager().mPassCount(0);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_TRUE(Manager().LevelEnd(3, StageResult::StageSucc));
+    EXPECT_EQ(Manager().mPassCount(), 1);
+    EXPECT_EQ(stored(), 0) << "not written by the level end itself";
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(stored(), 1);
+}
+
 TEST_F(FacadeTest, EventsCrossInTheirFourForms) {
     Manager().LogEvent("win");
     Manager().LogEvent("win", "level", "3");

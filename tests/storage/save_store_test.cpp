@@ -130,6 +130,15 @@ TEST_F(SaveStoreTest, OverflowingNumbersAndDeepNestingAreSetAsideLikeBadSyntax) 
     EXPECT_EQ(hf::test::readText(dataDir() / "user.json.corrupt-3"), cases[2].first);
 }
 
+TEST_F(SaveStoreTest, TemporariesLeftByAKilledSaveAreRemovedAndRecordsKept) {
+    ASSERT_TRUE(SaveStore::save("user", {{"coins", 3}}));
+    hf::test::writeText(dataDir() / "user.json.tmp", "{\"coins\": 4");
+    hf::test::writeText(dataDir() / "other.json.tmp", "");
+    SaveStore::removeStaleTemporaries();
+    EXPECT_EQ(hf::test::entriesOf(dataDir()), std::set<std::string>{"user.json"});
+    EXPECT_EQ(SaveStore::load("user"), (nlohmann::json{{"coins", 3}}));
+}
+
 TEST_F(SaveStoreTest, ValueOfTheWrongShapeIsSetAsideByTheTypedLoad) {
     ASSERT_TRUE(SaveStore::save("record", {{"coins", "many"}}));
     engine::log::Capture capture;
