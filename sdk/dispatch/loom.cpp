@@ -108,13 +108,7 @@ void Loom::DrainImmediate() {
     }
     // A step that throws ends the drain and the rest of its batch is lost. A step may also
     // destroy the dispatcher itself, so the batch runs from a local copy and ends then.
-    std::vector<NoDelayedQueueItem> batch = std::move(currentActions);
-    currentActions.clear();
-    const engine::Ref<Loom> self(this);
-    for (auto& item : batch) {
-        item.action(item.param);
-        if (!self) return;
-    }
+    RunBatch(currentActions);
 }
 
 void Loom::DrainDelayed() {
@@ -133,12 +127,17 @@ void Loom::DrainDelayed() {
         delayed.swap(waiting);
         delayedCount = delayed.size();
     }
-    std::vector<DelayedQueueItem> batch = std::move(currentDelayed);
-    currentDelayed.clear();
+    RunBatch(currentDelayed);
+}
+
+template <class Item>
+void Loom::RunBatch(std::vector<Item>& taken) {
+    std::vector<Item> batch = std::move(taken);
+    taken.clear();
     const engine::Ref<Loom> self(this);
     for (auto& item : batch) {
         item.action(item.param);
-        if (!self) return;
+        if (!self) return; // the step destroyed the dispatcher; `this` is gone
     }
 }
 

@@ -67,6 +67,10 @@ private:
     void Drain();
     void DrainImmediate();
     void DrainDelayed();
+    // Runs the steps taken from a queue, from a copy of its own, so that a step may destroy
+    // the dispatcher: the rest of the batch is then dropped.
+    template <class Item>
+    void RunBatch(std::vector<Item>& taken);
 
     static inline std::atomic<Loom*> current{nullptr};
     static inline std::atomic<bool> initialized{false};

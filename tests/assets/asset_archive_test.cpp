@@ -206,6 +206,18 @@ TEST_F(AssetArchiveTest, TypedLoadOfAnotherKindGivesNull) {
     EXPECT_EQ(archive->load("templates/wall.json", AssetKind::Template)->kind(), AssetKind::Template);
 }
 
+// Opening failures: an ArchiveError whose message names the source.
+void expectArchiveError(Bytes bytes, const std::string& expectedText) {
+    try {
+        AssetArchive::openFromMemory(std::move(bytes), kSource);
+        ADD_FAILURE() << "opened";
+    } catch (const ArchiveError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(kSource), std::string::npos) << message;
+        EXPECT_NE(message.find(expectedText), std::string::npos) << message;
+    }
+}
+
 // Damage in any entry, also one nothing loads at start-up, refuses the whole archive at once.
 TEST_F(AssetArchiveTest, DamagedEntryDataRefusesTheArchiveWhenItOpens) {
     hf::test::TempDir dir;
@@ -217,27 +229,8 @@ TEST_F(AssetArchiveTest, DamagedEntryDataRefusesTheArchiveWhenItOpens) {
         Bytes zip = good;
         // The first entry's data follows its 30-byte local header and the name "a.txt".
         for (std::size_t i = first; i < first + 8; ++i) zip[i] ^= 0xFF;
-        try {
-            AssetArchive::openFromMemory(std::move(zip), kSource);
-            ADD_FAILURE() << "opened";
-        } catch (const ArchiveError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(kSource), std::string::npos) << message;
-            EXPECT_NE(message.find("truncated or damaged"), std::string::npos) << message;
-            EXPECT_NE(message.find("a.txt"), std::string::npos) << message;
-        }
-    }
-}
-
-// Opening failures: an ArchiveError whose message names the source.
-void expectArchiveError(Bytes bytes, const std::string& expectedText) {
-    try {
-        AssetArchive::openFromMemory(std::move(bytes), kSource);
-        ADD_FAILURE() << "opened";
-    } catch (const ArchiveError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find(kSource), std::string::npos) << message;
-        EXPECT_NE(message.find(expectedText), std::string::npos) << message;
+        expectArchiveError(zip, "truncated or damaged");
+        expectArchiveError(zip, "\"a.txt\"");
     }
 }
 
