@@ -108,6 +108,19 @@ TEST_F(StartUpTest, AStoredRecordKeepsItsSkinsAndGetsTheDefaultSkinOnOffer) {
     EXPECT_EQ(saved->progressSkinId, texts::kDefaultSkinId);
 }
 
+TEST_F(StartUpTest, ATemporaryLeftByASaveKilledLastTimeIsRemovedAndTheRecordKept) {
+    std::filesystem::create_directories(dataDir.path());
+    UserData stored;
+    stored.coin = 42;
+    ASSERT_TRUE(engine::storage::SaveStore::save(texts::kSaveKey, stored));
+    const auto temporary = dataDir.path() / (std::string(texts::kSaveKey) + ".json.tmp");
+    std::ofstream(temporary) << R"({"coin": 4)";
+    WriteContent();
+    GameSet::instance().SetGameConfig();
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(GameSet::instance().userData.coin, 42);
+}
+
 // A whole stored record with one member replaced by `value` (raw JSON text).
 std::string RecordWith(const std::string& member, const std::string& value) {
     std::string text = nlohmann::json(game::UserData()).dump();
