@@ -147,7 +147,11 @@ bool AssetArchive::readEntry(std::int64_t index, std::vector<std::uint8_t>& out,
     // Reading to the end checks the entry's CRC; a short or failed read is a damaged entry.
     std::uint8_t probe;
     const bool ok = got == stat.size && zip_fread(file, &probe, 1) == 0;
-    if (!ok) error = zip_file_strerror(file);
+    if (!ok) {
+        zip_error_t* reason = zip_file_get_error(file);
+        error = zip_error_code_zip(reason) != ZIP_ER_OK ? zip_error_strerror(reason)
+                                                         : std::string(messages::kEntryDataMismatch);
+    }
     zip_fclose(file);
     return ok;
 }
