@@ -92,7 +92,19 @@ std::unique_ptr<AssetArchive> AssetArchive::openFromMemory(std::vector<std::uint
         throw ArchiveError(message);
     }
     zip_error_fini(&error);
+    archive->checkEveryEntry();
     return archive;
+}
+
+void AssetArchive::checkEveryEntry() {
+    const zip_int64_t count = zip_get_num_entries(zip_, 0);
+    std::vector<std::uint8_t> contents;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
+        if (!name || isFolder(name)) continue;
+        std::string error;
+        if (!readEntry(i, contents, error)) throw ArchiveError(messages::archiveEntryDamaged(sourceName_, name, error));
+    }
 }
 
 std::vector<std::string> AssetArchive::paths() const {
@@ -135,7 +147,11 @@ bool AssetArchive::readEntry(std::int64_t index, std::vector<std::uint8_t>& out,
     // Reading to the end checks the entry's CRC; a short or failed read is a damaged entry.
     std::uint8_t probe;
     const bool ok = got == stat.size && zip_fread(file, &probe, 1) == 0;
-    if (!ok) error = zip_file_strerror(file);
+    if (!ok) {
+        zip_error_t* reason = zip_file_get_error(file);
+        error = zip_error_code_zip(reason) != ZIP_ER_OK ? zip_error_strerror(reason)
+                                                         : std::string(messages::kEntryDataMismatch);
+    }
     zip_fclose(file);
     return ok;
 }

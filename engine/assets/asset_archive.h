@@ -22,7 +22,9 @@ public:
 
 class AssetArchive {
 public:
-    // Takes the deciphered bytes; `sourceName` names them in messages. Throws ArchiveError.
+    // Takes the deciphered bytes; `sourceName` names them in messages. Reads every entry once
+    // to check its checksum, so damage anywhere is found now, not when the entry is first
+    // loaded. Throws ArchiveError.
     static std::unique_ptr<AssetArchive> openFromMemory(std::vector<std::uint8_t> bytes, std::string sourceName);
     ~AssetArchive();
     AssetArchive(const AssetArchive&) = delete;
@@ -49,6 +51,8 @@ private:
     // Index of a file entry, or -1.
     std::int64_t indexOf(std::string_view path) const;
     bool readEntry(std::int64_t index, std::vector<std::uint8_t>& out, std::string& error);
+    // Throws ArchiveError naming the first entry that does not read back whole and intact.
+    void checkEveryEntry();
 
     std::vector<std::uint8_t> bytes_; // the zip reads from here for as long as it is open
     std::string sourceName_;

@@ -38,6 +38,10 @@ inline std::string archiveTruncated(std::string_view source) {
     return std::string(source) +
            ": the asset archive is truncated or damaged (it starts as a zip but does not end as one)";
 }
+inline constexpr std::string_view kEntryDataMismatch = "its data does not match its size and checksum";
+inline std::string archiveEntryDamaged(std::string_view source, std::string_view entry, std::string_view what) {
+    return archiveTruncated(source) + ": entry " + quoted(entry) + " does not read back intact (" + std::string(what) + ")";
+}
 inline std::string archiveInconsistent(std::string_view source) {
     return std::string(source) + ": the asset archive is inconsistent (corrupt archive)";
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/resources.h"
 
 #include "engine/assets/asset_texts.h"
+#include "engine/core/json_reading.h"
 #include "engine/core/log.h"
 
 #include <cerrno>
@@ -79,8 +80,8 @@ std::optional<nlohmann::json> Resources::loadJson(std::string_view relPath) {
     std::optional<std::vector<std::uint8_t>> bytes = loadBytes(relPath);
     if (!bytes) return std::nullopt;
     try {
-        return nlohmann::json::parse(bytes->begin(), bytes->end());
-    } catch (const nlohmann::json::parse_error& e) {
+        return engine::parseJson(*bytes);
+    } catch (const nlohmann::json::exception& e) {
         log::error(messages::resourceBadJson(resourcesRoot() / relPath, e.what()));
         return std::nullopt;
     }

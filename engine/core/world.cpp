@@ -26,7 +26,9 @@ World::World() { reset(); }
 
 void World::reset(std::uint32_t randomSeed) {
     // Objects first (their destroy hooks may still talk to systems), then everything else.
+    tearingDown_ = true;
     while (!roots_.empty()) destroyNow(*roots_.back());
+    tearingDown_ = false;
     for (auto& r : routines_)
         if (r.handle) r.handle.destroy();
     routines_.clear();

@@ -37,6 +37,9 @@ public:
     // Destroys every object and scene, drops routines and systems, resets time and the random
     // seed. Tests call it between cases.
     void reset(std::uint32_t randomSeed = 1);
+    // True while reset() destroys the objects: their destroy hooks can tell a teardown from a
+    // destruction during play.
+    bool tearingDown() const { return tearingDown_; }
 
     // --- objects ---
     SceneObject& createObject(std::string name, Transform* parent = nullptr);
@@ -163,6 +166,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Behaviour>> deferredCreate_;
+    bool tearingDown_ = false;
     int constructionDepth_ = 0;
     Clock clock_;
 };

@@ -55,7 +55,8 @@ std::vector<Node> collectTree(const SceneObject& root, const std::string& what) 
             const Component& held = *components[c];
             if (!TypeRegistry::find(typeid(held)))
                 throw SceneDataError(what, nodes[i].path, "components",
-                                     "type " + readableTypeName(typeid(held)) + " is not registered, so it cannot be copied");
+                                     "type " + readableTypeName(typeid(held)) +
+                                         " is not registered, so it cannot be copied");
         }
         for (auto* child : o.transform().children())
             nodes.push_back({&child->sceneObject(), nodes[i].path + "/" + child->sceneObject().name, i});

@@ -47,7 +47,7 @@ public:
         ConstructionScope construction; // closes after a failed build is torn down
         try {
             for (std::size_t i = 0; i < documents.size(); ++i)
-                buildObject(*documents[i], "", documents.size() > 1 ? documentLabel(i) : std::string("(root)"), parent);
+                buildObject(*documents[i], "", documents.size() > 1 ? documentLabel(i) : std::string("(root)"), parent, 1);
             readFields();
         } catch (...) {
             for (auto& root : roots_)
@@ -103,8 +103,13 @@ private:
     };
 
     // `label` names the object in messages when it has no name of its own.
+    // `depth` counts objects from the file's root (1); deeper files are refused before the
+    // recursion over children can exhaust the stack.
     SceneObject& buildObject(const Json& data, const std::string& parentPath, const std::string& label,
-                             Transform* parent) {
+                             Transform* parent, std::size_t depth) {
+        if (depth > kMaxObjectDepth)
+            fail(childPath(parentPath, label), "",
+                 "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
         if (!data.is_object()) fail(childPath(parentPath, label), "", "expected an object, got " + data.dump());
         if (data.contains(format::kTemplate)) return buildNestedTemplate(data, parentPath, label, parent);
 
@@ -130,7 +135,7 @@ private:
             if (!children.is_array()) fail(path, format::kChildren, "expected a list, got " + children.dump());
             for (std::size_t i = 0; i < children.size(); ++i)
                 buildObject(children[i], path, std::string(format::kChildren) + "[" + std::to_string(i) + "]",
-                            &object.transform());
+                            &object.transform(), depth + 1);
         }
         return object;
     }

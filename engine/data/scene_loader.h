@@ -31,12 +31,18 @@
 // reference set. A bad file throws SceneDataError "<file>: <object path>: <field>: <what is
 // wrong>" and leaves nothing of itself in the scene.
 #include <nlohmann/json_fwd.hpp>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene_object.h"
 
 namespace engine::data {
+
+// The deepest nesting of objects (a root is 1) and of templates within templates that a file
+// may have; deeper is a SceneDataError naming the object where the limit is passed.
+inline constexpr std::size_t kMaxObjectDepth = 64;
+inline constexpr std::size_t kMaxTemplateDepth = 16;
 
 // Builds the object `doc` describes under `parent` (null: a root of the active scene).
 SceneObject& instantiate(const nlohmann::json& doc, std::string filePath, Transform* parent = nullptr);

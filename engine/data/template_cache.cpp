@@ -51,6 +51,9 @@ SceneObject* templateObject(std::string_view path) {
         for (auto& p : c.loading) chain += p + " -> ";
         throw FieldValueError("cycle of templates " + chain + std::string(path));
     }
+    if (c.loading.size() >= kMaxTemplateDepth)
+        throw FieldValueError("templates nested deeper than " + std::to_string(kMaxTemplateDepth) + " levels at '" +
+                              std::string(path) + "'");
     const nlohmann::json* document = findTemplateDocument(path);
     if (!document) return nullptr;
 

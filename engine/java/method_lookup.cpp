@@ -10,8 +10,46 @@ namespace {
 
 constexpr jint kStaticModifier = 0x0008;
 
+// Thrown (inside this file only) when a reflection call left a Java exception pending; the
+// public functions turn it into a failure. Every JNI call that can throw is checked before the
+// next one, as JNI requires.
+struct ReflectionFailed {};
+
+void check(JNIEnv* env) {
+    if (env->ExceptionCheck()) throw ReflectionFailed{};
+}
+
+jobject callObject(JNIEnv* env, jobject target, jmethodID method) {
+    jobject result = env->CallObjectMethod(target, method);
+    check(env);
+    return result;
+}
+
+// An array from a reflection getter; null (with no exception) counts as a failure too.
+jobjectArray callArray(JNIEnv* env, jobject target, jmethodID method) {
+    auto array = static_cast<jobjectArray>(callObject(env, target, method));
+    if (!array) throw ReflectionFailed{};
+    return array;
+}
+
+jobject elementOf(JNIEnv* env, jobjectArray array, jsize i) {
+    jobject element = env->GetObjectArrayElement(array, i);
+    check(env);
+    return element;
+}
+
+std::string textOf(JNIEnv* env, jobject target, jmethodID method) {
+    auto text = static_cast<jstring>(callObject(env, target, method));
+    std::string utf8 = text ? toUtf8(env, text) : std::string();
+    check(env);
+    if (text) env->DeleteLocalRef(text);
+    return utf8;
+}
+
 bool isPrimitive(JNIEnv* env, jclass type) {
-    return env->CallBooleanMethod(type, cache().classIsPrimitive) == JNI_TRUE;
+    const bool primitive = env->CallBooleanMethod(type, cache().classIsPrimitive) == JNI_TRUE;
+    check(env);
+    return primitive;
 }
 
 // Whether a parameter of `type` takes the argument.
@@ -33,7 +71,7 @@ bool accepts(JNIEnv* env, jclass type, const Value& arg) {
 bool acceptsAll(JNIEnv* env, jobjectArray types, const std::vector<Value>& args) {
     if (env->GetArrayLength(types) != static_cast<jsize>(args.size())) return false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        auto type = static_cast<jclass>(env->GetObjectArrayElement(types, static_cast<jsize>(i)));
+        auto type = static_cast<jclass>(elementOf(env, types, static_cast<jsize>(i)));
         const bool ok = accepts(env, type, args[i]);
         env->DeleteLocalRef(type);
         if (!ok) return false;
@@ -46,8 +84,8 @@ bool acceptsAll(JNIEnv* env, jobjectArray types, const std::vector<Value>& args)
 bool atLeastAsSpecific(JNIEnv* env, jobjectArray a, jobjectArray b) {
     const jsize n = env->GetArrayLength(a);
     for (jsize i = 0; i < n; ++i) {
-        auto ta = static_cast<jclass>(env->GetObjectArrayElement(a, i));
-        auto tb = static_cast<jclass>(env->GetObjectArrayElement(b, i));
+        auto ta = static_cast<jclass>(elementOf(env, a, i));
+        auto tb = static_cast<jclass>(elementOf(env, b, i));
         const bool ok = env->IsAssignableFrom(ta, tb);
         env->DeleteLocalRef(ta);
         env->DeleteLocalRef(tb);
@@ -66,7 +104,7 @@ bool moreSpecific(JNIEnv* env, jobjectArray types, jobjectArray bestTypes) {
 
 ReturnType returnTypeOf(JNIEnv* env, jobject method) {
     const Cache& c = cache();
-    auto type = static_cast<jclass>(env->CallObjectMethod(method, c.methodGetReturnType));
+    auto type = static_cast<jclass>(callObject(env, method, c.methodGetReturnType));
     ReturnType result = ReturnType::Reference;
     if (env->IsSameObject(type, c.voidType)) result = ReturnType::Void;
     else if (env->IsSameObject(type, c.booleanType)) result = ReturnType::Boolean;
@@ -76,7 +114,7 @@ ReturnType returnTypeOf(JNIEnv* env, jobject method) {
     else if (env->IsSameObject(type, c.doubleType)) result = ReturnType::Double;
     else if (isPrimitive(env, type)) {
         // byte, char or short: callable, but never a result kind of ours.
-        std::string name = toUtf8(env, static_cast<jstring>(env->CallObjectMethod(type, c.className)));
+        std::string name = textOf(env, type, c.className);
         result = name == "byte" ? ReturnType::Byte : name == "char" ? ReturnType::Char : ReturnType::Short;
     }
     env->DeleteLocalRef(type);
@@ -108,7 +146,7 @@ std::string_view resultName(ResultKind kind) {
 std::string describe(JNIEnv* env, jclass owner, std::string_view name, const std::vector<Value>& args) {
     std::string text;
     auto className = static_cast<jstring>(env->CallObjectMethod(owner, cache().className));
-    if (className && !env->ExceptionCheck()) text = toUtf8(env, className);
+    if (!env->ExceptionCheck() && className) text = toUtf8(env, className);
     env->ExceptionClear();
     text += '.';
     text += name;
@@ -121,36 +159,55 @@ std::string describe(JNIEnv* env, jclass owner, std::string_view name, const std
     return text;
 }
 
+JavaResult<FoundMethod> findMethodIn(JNIEnv* env, jclass owner, std::string_view name, bool isStatic,
+                                     const std::vector<Value>& args, ResultKind wanted);
+JavaResult<jmethodID> findConstructorIn(JNIEnv* env, jclass owner, const std::vector<Value>& args);
+
 } // namespace
 
 JavaResult<FoundMethod> findMethod(JNIEnv* env, jclass owner, std::string_view name, bool isStatic,
                                    const std::vector<Value>& args, ResultKind wanted) {
-    const Cache& c = cache();
     LocalFrame frame(env);
-    auto methods = static_cast<jobjectArray>(env->CallObjectMethod(owner, c.classGetMethods));
-    if (!methods) return failure(failureText(env, "getMethods failed"));
+    try {
+        return findMethodIn(env, owner, name, isStatic, args, wanted);
+    } catch (const ReflectionFailed&) {
+        return failure(failureText(env, "reflection failed"));
+    }
+}
+
+JavaResult<jmethodID> findConstructor(JNIEnv* env, jclass owner, const std::vector<Value>& args) {
+    LocalFrame frame(env);
+    try {
+        return findConstructorIn(env, owner, args);
+    } catch (const ReflectionFailed&) {
+        return failure(failureText(env, "reflection failed"));
+    }
+}
+
+namespace {
+
+JavaResult<FoundMethod> findMethodIn(JNIEnv* env, jclass owner, std::string_view name, bool isStatic,
+                                     const std::vector<Value>& args, ResultKind wanted) {
+    const Cache& c = cache();
+    auto methods = callArray(env, owner, c.classGetMethods);
 
     jobject best = nullptr;
     jobjectArray bestTypes = nullptr;
     ReturnType bestReturns = ReturnType::Void;
     const jsize count = env->GetArrayLength(methods);
     for (jsize i = 0; i < count; ++i) {
-        jobject method = env->GetObjectArrayElement(methods, i);
-        const bool staticMethod = (env->CallIntMethod(method, c.methodGetModifiers) & kStaticModifier) != 0;
-        bool candidate = staticMethod == isStatic;
-        if (candidate) {
-            auto methodName = static_cast<jstring>(env->CallObjectMethod(method, c.methodGetName));
-            candidate = toUtf8(env, methodName) == name;
-            env->DeleteLocalRef(methodName);
-        }
+        jobject method = elementOf(env, methods, i);
+        const jint modifiers = env->CallIntMethod(method, c.methodGetModifiers);
+        check(env);
+        bool candidate = ((modifiers & kStaticModifier) != 0) == isStatic;
+        if (candidate) candidate = textOf(env, method, c.methodGetName) == name;
         jobjectArray types = nullptr;
         ReturnType returns = ReturnType::Void;
         if (candidate) {
-            types = static_cast<jobjectArray>(env->CallObjectMethod(method, c.methodGetParameterTypes));
+            types = callArray(env, method, c.methodGetParameterTypes);
             returns = returnTypeOf(env, method);
             candidate = fits(returns, wanted) && acceptsAll(env, types, args) && moreSpecific(env, types, bestTypes);
         }
-        if (env->ExceptionCheck()) return failure(failureText(env, "reflection failed"));
         if (!candidate) {
             if (types) env->DeleteLocalRef(types);
             env->DeleteLocalRef(method);
@@ -167,20 +224,17 @@ JavaResult<FoundMethod> findMethod(JNIEnv* env, jclass owner, std::string_view n
     return FoundMethod{env->FromReflectedMethod(best), bestReturns};
 }
 
-JavaResult<jmethodID> findConstructor(JNIEnv* env, jclass owner, const std::vector<Value>& args) {
+JavaResult<jmethodID> findConstructorIn(JNIEnv* env, jclass owner, const std::vector<Value>& args) {
     const Cache& c = cache();
-    LocalFrame frame(env);
-    auto constructors = static_cast<jobjectArray>(env->CallObjectMethod(owner, c.classGetConstructors));
-    if (!constructors) return failure(failureText(env, "getConstructors failed"));
+    auto constructors = callArray(env, owner, c.classGetConstructors);
 
     jobject best = nullptr;
     jobjectArray bestTypes = nullptr;
     const jsize count = env->GetArrayLength(constructors);
     for (jsize i = 0; i < count; ++i) {
-        jobject constructor = env->GetObjectArrayElement(constructors, i);
-        auto types = static_cast<jobjectArray>(env->CallObjectMethod(constructor, c.constructorGetParameterTypes));
+        jobject constructor = elementOf(env, constructors, i);
+        auto types = callArray(env, constructor, c.constructorGetParameterTypes);
         const bool candidate = acceptsAll(env, types, args) && moreSpecific(env, types, bestTypes);
-        if (env->ExceptionCheck()) return failure(failureText(env, "reflection failed"));
         if (!candidate) {
             env->DeleteLocalRef(types);
             env->DeleteLocalRef(constructor);
@@ -193,4 +247,5 @@ JavaResult<jmethodID> findConstructor(JNIEnv* env, jclass owner, const std::vect
     return env->FromReflectedMethod(best);
 }
 
+} // namespace
 } // namespace engine::java::detail

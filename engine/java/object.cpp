@@ -1,5 +1,6 @@
 #include "engine/java/object.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/java/jni_support.h"
@@ -23,7 +24,9 @@ void deleteGlobal(jobject ref) {
     if (JNIEnv* env = detail::envIfRunning()) env->DeleteGlobalRef(ref);
 }
 
-std::vector<jvalue> toJni(JNIEnv* env, const std::vector<Value>& args) {
+// The arguments as JNI values, or nullopt when building one threw (Java ran out of memory for
+// a string): the exception stays pending for the caller to take, and no method may be called.
+std::optional<std::vector<jvalue>> toJni(JNIEnv* env, const std::vector<Value>& args) {
     std::vector<jvalue> out(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
         const Value& arg = args[i];
@@ -35,11 +38,19 @@ std::vector<jvalue> toJni(JNIEnv* env, const std::vector<Value>& args) {
         case Kind::Float: v.f = arg.asFloat(); break;
         case Kind::Double: v.d = arg.asDouble(); break;
         case Kind::Bool: v.z = arg.asBool() ? JNI_TRUE : JNI_FALSE; break;
-        case Kind::Text: v.l = detail::newJavaString(env, arg.asText()); break;
+        case Kind::Text:
+            v.l = detail::newJavaString(env, arg.asText());
+            if (env->ExceptionCheck()) return std::nullopt;
+            break;
         case Kind::Object: v.l = arg.asObject().get(); break;
         }
     }
     return out;
+}
+
+std::string argumentFailure(JNIEnv* env) {
+    std::optional<std::string> thrown = detail::takeException(env);
+    return thrown ? std::move(*thrown) : std::string(texts::kArgumentFailed);
 }
 
 // Calls the method a call by name means, on `target` (instance calls) or `owner` (static
@@ -61,8 +72,9 @@ JavaResult<Value> invoke(jobject target, jclass owner, bool isStatic, std::strin
     auto found = detail::findMethod(env, cls, name, isStatic, args, wanted);
     if (!found) return failure(found.error());
     const jmethodID id = found.value().id;
-    const std::vector<jvalue> jargs = toJni(env, args);
-    const jvalue* a = jargs.data();
+    const std::optional<std::vector<jvalue>> jargs = toJni(env, args);
+    if (!jargs) return failure(argumentFailure(env));
+    const jvalue* a = jargs->data();
 
     jboolean z = JNI_FALSE;
     jint i = 0;
@@ -223,8 +235,9 @@ JavaResult<Object> Class::newInstance(const std::vector<Value>& args) const {
     detail::LocalFrame frame(env, static_cast<jint>(args.size()) + 16);
     auto constructor = detail::findConstructor(env, get(), args);
     if (!constructor) return failure(constructor.error());
-    const std::vector<jvalue> jargs = toJni(env, args);
-    jobject made = env->NewObjectA(get(), constructor.value(), jargs.data());
+    const std::optional<std::vector<jvalue>> jargs = toJni(env, args);
+    if (!jargs) return failure(argumentFailure(env));
+    jobject made = env->NewObjectA(get(), constructor.value(), jargs->data());
     if (auto thrown = detail::takeException(env)) return failure(std::move(*thrown));
     return Object::fromReference(made);
 }
@@ -240,6 +253,11 @@ JavaResult<Class> findClass(std::string_view name) {
     jclass found = env->FindClass(jniName.c_str());
     if (auto thrown = detail::takeException(env)) return failure(std::move(*thrown));
     return Class::fromReference(found, std::string(name));
+}
+
+const std::vector<Value>& noArguments() {
+    static const std::vector<Value> none;
+    return none;
 }
 
 JavaResult<Object> newObject(std::string_view className, const std::vector<Value>& args) {

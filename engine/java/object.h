@@ -17,6 +17,10 @@ namespace engine::java {
 
 class Value;
 
+// An empty argument list. Value is not complete here, so the calls without arguments pass this
+// instead of a default argument that would have to build a vector of it.
+const std::vector<Value>& noArguments();
+
 // A Java string result: empty when Java returned null.
 using Text = std::optional<std::string>;
 
@@ -40,7 +44,11 @@ public:
     // Calls the public instance method `method`. R is the result kind: void (any return type,
     // the value is dropped), bool, std::int32_t, Text or Object.
     template <class R = void>
-    JavaResult<R> call(std::string_view method, const std::vector<Value>& args = {}) const;
+    JavaResult<R> call(std::string_view method, const std::vector<Value>& args) const;
+    template <class R = void>
+    JavaResult<R> call(std::string_view method) const {
+        return call<R>(method, noArguments());
+    }
 
     // Object.toString() of the referenced object.
     JavaResult<Text> toText() const;
@@ -61,9 +69,14 @@ public:
     const std::string& name() const { return name_; }
 
     template <class R = void>
-    JavaResult<R> callStatic(std::string_view method, const std::vector<Value>& args = {}) const;
+    JavaResult<R> callStatic(std::string_view method, const std::vector<Value>& args) const;
+    template <class R = void>
+    JavaResult<R> callStatic(std::string_view method) const {
+        return callStatic<R>(method, noArguments());
+    }
     // Calls the public constructor that fits the arguments.
-    JavaResult<Object> newInstance(const std::vector<Value>& args = {}) const;
+    JavaResult<Object> newInstance(const std::vector<Value>& args) const;
+    JavaResult<Object> newInstance() const { return newInstance(noArguments()); }
 
 private:
     std::string name_;
@@ -72,7 +85,8 @@ private:
 // Finds a class by its name, in dotted ("java.util.HashMap") or slashed form.
 JavaResult<Class> findClass(std::string_view name);
 // Finds the class and calls its constructor that fits the arguments.
-JavaResult<Object> newObject(std::string_view className, const std::vector<Value>& args = {});
+JavaResult<Object> newObject(std::string_view className, const std::vector<Value>& args);
+inline JavaResult<Object> newObject(std::string_view className) { return newObject(className, noArguments()); }
 
 template <class R>
 JavaResult<R> Object::call(std::string_view, const std::vector<Value>&) const {

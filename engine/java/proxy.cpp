@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/log.h"
@@ -20,7 +21,7 @@ struct ProxySupport {
 };
 ProxySupport support;
 
-Value toValue(JNIEnv* env, jobject arg) {
+Value unboxed(JNIEnv* env, jobject arg) {
     const detail::Cache& c = detail::cache();
     if (!arg) return Value();
     if (env->IsInstanceOf(arg, c.integer)) return Value(static_cast<std::int32_t>(env->CallIntMethod(arg, c.intValue)));
@@ -30,6 +31,14 @@ Value toValue(JNIEnv* env, jobject arg) {
     if (env->IsInstanceOf(arg, c.boolean)) return Value(env->CallBooleanMethod(arg, c.booleanValue) == JNI_TRUE);
     if (env->IsInstanceOf(arg, c.string)) return Value(detail::toUtf8(env, static_cast<jstring>(arg)));
     return Value(Object::fromReference(arg));
+}
+
+// An argument as a Value; throws when reading it threw in Java, so the handler never runs on
+// half-read arguments and no JNI call follows with the exception pending.
+Value toValue(JNIEnv* env, jobject arg) {
+    Value value = unboxed(env, arg);
+    if (auto thrown = detail::takeException(env)) throw std::runtime_error(*thrown);
+    return value;
 }
 
 // NativeInvocationHandler.dispatch(long handle, String method, Object[] args).
@@ -42,6 +51,7 @@ void JNICALL dispatch(JNIEnv* env, jclass, jlong handle, jstring method, jobject
         values.reserve(static_cast<std::size_t>(count));
         for (jsize i = 0; i < count; ++i) {
             jobject arg = env->GetObjectArrayElement(args, i);
+            if (auto thrown = detail::takeException(env)) throw std::runtime_error(*thrown);
             values.push_back(toValue(env, arg));
             env->DeleteLocalRef(arg);
         }
@@ -97,6 +107,7 @@ JavaResult<Object> createProxy(std::string_view interfaceName, ProxyHandler hand
     detail::LocalFrame frame(env);
 
     jstring name = detail::newJavaString(env, interfaceName);
+    if (auto thrown = detail::takeException(env)) return failure(std::move(*thrown));
     auto owned = std::make_unique<ProxyHandler>(std::move(handler));
     // From here the Java side owns the handler and releases it exactly once, also when the
     // proxy cannot be made.

@@ -26,6 +26,7 @@ inline constexpr std::string_view kCreateFailed = "JNI_CreateJavaVM failed with 
 inline constexpr std::string_view kStarted = "Java VM started from ";
 inline constexpr std::string_view kNoProxies = "Java-interface proxies unavailable: ";
 inline constexpr std::string_view kEmptyHandle = "empty Java object handle";
+inline constexpr std::string_view kArgumentFailed = "an argument could not be made in Java";
 inline constexpr std::string_view kNoMethod = "no public method ";
 inline constexpr std::string_view kNoConstructor = "no public constructor ";
 inline constexpr std::string_view kNotText = " returned an object that is not a java.lang.String";

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_archive.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/json_reading.h"
 #include "engine/core/log.h"
 #include "engine/render/render_texts.h"
 
@@ -85,11 +86,14 @@ std::shared_ptr<Material> Material::load(assets::AssetArchive& archive, std::str
     auto file = archive.load<assets::TextAsset>(path);
     if (!file) return nullptr; // the archive has logged why
     std::string error;
-    nlohmann::json doc = nlohmann::json::parse(file->text(), nullptr, false);
+    nlohmann::json doc;
     std::shared_ptr<Material> material;
-    if (doc.is_discarded())
-        error = render_texts::kMaterialNotJson;
-    else
+    try {
+        doc = parseJson(file->text());
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string(render_texts::kMaterialNotJson) + ": " + e.what();
+    }
+    if (error.empty())
         material = fromJson(std::string(path), doc,
                             [&archive](std::string_view sprite) { return archive.load<assets::Sprite>(sprite); }, error);
     if (!material) log::error(std::string(path) + ": " + error);

@@ -1,6 +1,7 @@
 #include "engine/rope/rope.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
@@ -45,17 +46,25 @@ RopeSolver* Rope::solver() const { return solver_.get(); }
 void Rope::setBlueprint(const RopeBlueprint& source) {
     blueprint_ = std::make_unique<RopeBlueprint>(source);
     blueprint_->generate();
+    if (blueprint_->tooLong()) {
+        const double wanted = blueprint_->wantedParticles();
+        const std::string count = std::isfinite(wanted) && wanted < 1e15 ? std::to_string(static_cast<long long>(wanted))
+                                                                          : std::string("more than can be counted");
+        log::error(std::string(texts::kTooManyParticles) + sceneObject().name + " (" + count + " wanted, at most " +
+                   std::to_string(maxParticlesPerRope()) + ")");
+    }
     load();
     if (RopeSolver* s = solver_.get()) s->relayout();
 }
 
 void Rope::load() {
     const GeneratedParticles& g = blueprint_->particles();
-    if (g.size() == 0) log::warning(std::string(texts::kEmptyPath) + sceneObject().name);
+    if (g.size() == 0 && !blueprint_->tooLong()) log::warning(std::string(texts::kEmptyPath) + sceneObject().name);
     generatedCount_ = int(g.size());
     activeCount_ = generatedCount_;
     restLength_ = g.restLength;
-    particles_.resize(g.size() + std::size_t(std::max(blueprint_->pooledParticles, 0)));
+    const int pooled = blueprint_->tooLong() ? 0 : std::max(blueprint_->pooledParticles, 0);
+    particles_.resize(g.size() + std::size_t(pooled));
     for (std::size_t i = 0; i < g.size(); ++i) {
         particles_.position[i] = particles_.previous[i] = g.positions[i];
         particles_.invMass[i] = g.invMasses[i];

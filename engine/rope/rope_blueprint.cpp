@@ -1,10 +1,13 @@
 #include "engine/rope/rope_blueprint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine::rope {
 namespace {
+
+std::atomic<int> particleLimit{kDefaultMaxParticlesPerRope};
 
 // Each curve span is measured as a polyline of this many pieces; particles lie on it, so their
 // spacing along it is exact (and a straight span is exact everywhere).
@@ -74,16 +77,28 @@ void addParticle(GeneratedParticles& out, const glm::vec3& position, const Contr
 
 } // namespace
 
+void setMaxParticlesPerRope(int count) { particleLimit = std::max(count, 1); }
+int maxParticlesPerRope() { return particleLimit; }
+
 RopeBlueprint::RopeBlueprint(const RopeBlueprint& other)
     : Object(), resolution(other.resolution), pooledParticles(other.pooledParticles), path(other.path),
-      particles_(other.particles_), length_(other.length_), generated_(other.generated_) {}
+      particles_(other.particles_), length_(other.length_), generated_(other.generated_),
+      tooLong_(other.tooLong_), wantedParticles_(other.wantedParticles_) {}
 
 void RopeBlueprint::generate() {
     particles_ = {};
     length_ = 0;
     generated_ = true;
+    tooLong_ = false;
+    wantedParticles_ = 0;
     const auto& points = path.controlPoints();
     for (auto& group : path.groups_) group.particleIndices.clear();
+    const double pooled = std::max(pooledParticles, 0);
+    if (points.size() <= 1 && !(points.size() + pooled <= double(maxParticlesPerRope()))) {
+        wantedParticles_ = double(points.size()) + pooled;
+        tooLong_ = true;
+        return;
+    }
     if (points.empty()) return;
     if (points.size() == 1) {
         addParticle(particles_, points[0].position, points[0], points[0], 0.f);
@@ -95,6 +110,12 @@ void RopeBlueprint::generate() {
     const std::vector<float> table = arcTable(path);
     length_ = table.back();
     const float spacing = std::max(meanThickness(points) / std::max(resolution, 1e-3f), kMinSpacing);
+    // Counted in double first: the int below must not overflow for a path of any length.
+    wantedParticles_ = std::ceil(double(length_) / double(spacing) - 1e-4) + 1 + pooled;
+    if (!(wantedParticles_ <= double(maxParticlesPerRope()))) {
+        tooLong_ = true;
+        return;
+    }
     const int segments = std::max(1, int(std::ceil(length_ / spacing - 1e-4f)));
     particles_.restLength = length_ / float(segments);
     for (int i = 0; i <= segments; ++i) {

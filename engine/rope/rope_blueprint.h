@@ -15,6 +15,13 @@
 
 namespace engine::rope {
 
+// The most particles one rope may have, pooled ones included. A longer path is refused:
+// generate() lays out no particle and tooLong() is true, so a control point moved far away
+// cannot slow every frame down or run the memory out. The shipped ropes have about a hundred.
+inline constexpr int kDefaultMaxParticlesPerRope = 10000;
+void setMaxParticlesPerRope(int count);
+int maxParticlesPerRope();
+
 // What generate() makes: the rope's particles in order along the path.
 struct GeneratedParticles {
     std::vector<glm::vec3> positions;
@@ -41,6 +48,10 @@ public:
     // group gets the particle nearest its control point).
     void generate();
     bool generated() const { return generated_; }
+    // The last generate() refused the path: it needs more than maxParticlesPerRope() particles
+    // (or its length is not a finite number). wantedParticles() says how many it asked for.
+    bool tooLong() const { return tooLong_; }
+    double wantedParticles() const { return wantedParticles_; }
     const GeneratedParticles& particles() const { return particles_; }
     const std::vector<ParticleGroup>& groups() const { return path.groups(); }
     float length() const { return length_; }
@@ -49,6 +60,8 @@ private:
     GeneratedParticles particles_;
     float length_ = 0;
     bool generated_ = false;
+    bool tooLong_ = false;
+    double wantedParticles_ = 0;
 };
 
 } // namespace engine::rope

@@ -77,6 +77,21 @@ bool writeTemporary(const std::filesystem::path& temp, std::string_view contents
 
 } // namespace
 
+int removeStaleTemporaries(const std::filesystem::path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool temporary = name.size() > names::kTempSuffix.size() &&
+                               name.compare(name.size() - names::kTempSuffix.size(), std::string::npos,
+                                            names::kTempSuffix) == 0;
+        std::error_code removeError;
+        if (temporary && entry.is_regular_file(removeError) && std::filesystem::remove(entry.path(), removeError))
+            ++removed;
+    }
+    return removed;
+}
+
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error) {
     const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::error_code ec;

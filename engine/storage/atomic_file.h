@@ -20,4 +20,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, std:
 // or nullopt with `error` set.
 std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
 
+// Removes the temporary files that writes into `dir` leave behind when the process is killed
+// between writing and renaming; returns how many were removed. Only for a start, when no write
+// of this process is under way.
+int removeStaleTemporaries(const std::filesystem::path& dir);
+
 } // namespace engine::storage

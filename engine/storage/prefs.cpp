@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include "engine/core/json_reading.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_directory.h"
@@ -15,10 +16,10 @@ namespace {
 // The stored object, or nullopt with `what` set when the text is not one.
 std::optional<nlohmann::json> parseStore(const std::string& text, std::string& what) {
     try {
-        nlohmann::json parsed = nlohmann::json::parse(text);
+        nlohmann::json parsed = engine::parseJson(text);
         if (parsed.is_object()) return parsed;
         what = messages::kNotAnObject;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         what = e.what();
     }
     return std::nullopt;
@@ -40,6 +41,10 @@ bool isEncodable(std::string_view key, const nlohmann::json& value, std::string&
 } // namespace
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    std::filesystem::path temporary = file_;
+    temporary += names::kTempSuffix;
+    std::error_code removeError;
+    if (std::filesystem::remove(temporary, removeError)) log::info(messages::staleTemporariesRemoved(temporary, 1));
     std::string error;
     std::optional<std::string> text = readWholeFile(file_, error);
     if (!text) {
@@ -106,7 +111,7 @@ bool Prefs::setString(std::string_view key, std::string_view value) { return set
 
 bool Prefs::deleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (values_.erase(std::string(key)) == 0) return true;
+    if (values_.erase(std::string(key)) == 0) return !unsaved_ || writeLocked();
     return writeLocked();
 }
 
@@ -121,9 +126,25 @@ bool Prefs::set(std::string_view key, nlohmann::json value) {
     return writeLocked();
 }
 
-bool Prefs::writeLocked() const {
+void Prefs::setIntUnsaved(std::string_view key, std::int32_t value) {
+    std::lock_guard lock(mutex_);
+    values_[std::string(key)] = value; // a number always encodes, so no check is needed
+    unsaved_ = true;
+}
+
+bool Prefs::save() {
+    std::lock_guard lock(mutex_);
+    return !unsaved_ || writeLocked();
+}
+
+Prefs::~Prefs() { save(); }
+
+bool Prefs::writeLocked() {
     std::string error;
-    if (writeFileAtomically(file_, values_.dump(1, '\t'), error)) return true;
+    if (writeFileAtomically(file_, values_.dump(1, '\t'), error)) {
+        unsaved_ = false;
+        return true;
+    }
     log::error(messages::writeFailed(file_, error));
     return false;
 }

@@ -36,15 +36,27 @@ public:
     bool setString(std::string_view key, std::string_view value);
     bool deleteKey(std::string_view key);
 
+    // Changes the value for this run only; it reaches the disk with the next save() (or the
+    // next immediate change). For counters that change often and need not cost a disk sync.
+    void setIntUnsaved(std::string_view key, std::int32_t value);
+    // Writes the changes made with setIntUnsaved, if any; true when there were none or the write
+    // succeeded (false with an error line otherwise, and the changes stay pending).
+    bool save();
+    // Unsaved changes are written when the store goes away.
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
     const std::filesystem::path& file() const { return file_; }
 
 private:
     bool set(std::string_view key, nlohmann::json value);
-    bool writeLocked() const;
+    bool writeLocked();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
+    bool unsaved_ = false;
 };
 
 } // namespace engine::storage

@@ -1,5 +1,6 @@
 #include "engine/storage/save_store.h"
 
+#include "engine/core/json_reading.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_directory.h"
@@ -65,8 +66,8 @@ std::optional<nlohmann::json> SaveStore::load(std::string_view key) {
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+        return engine::parseJson(*text);
+    } catch (const nlohmann::json::exception& e) {
         setAsideFile(file, e.what());
         return std::nullopt;
     }
@@ -89,6 +90,13 @@ bool SaveStore::save(std::string_view key, const nlohmann::json& value) {
         return false;
     }
     return true;
+}
+
+void SaveStore::removeStaleTemporaries() {
+    std::lock_guard lock(storeMutex);
+    const std::filesystem::path dir = dataDirectory();
+    if (const int removed = storage::removeStaleTemporaries(dir); removed > 0)
+        log::info(messages::staleTemporariesRemoved(dir, removed));
 }
 
 void SaveStore::setAside(std::string_view key, std::string_view what) {

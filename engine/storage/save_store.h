@@ -29,6 +29,10 @@ public:
     // Replaces the stored value in one step; false (with an error line) when it could not.
     static bool save(std::string_view key, const nlohmann::json& value);
 
+    // Removes temporary files that a save killed half-way left in the data directory; the game
+    // calls it once at start, before it reads its record.
+    static void removeStaleTemporaries();
+
     // Typed forms for types with nlohmann to_json/from_json.
     template <class T>
     static std::optional<T> load(std::string_view key);

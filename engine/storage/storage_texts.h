@@ -63,5 +63,15 @@ inline std::string encodeFailed(std::string_view key, std::string_view what) {
 
 inline constexpr std::string_view kNotAnObject = "not a JSON object";
 
+inline std::string staleTemporariesRemoved(const std::filesystem::path& where, int count) {
+    return "storage: removed " + std::to_string(count) + " temporary file(s) left by an interrupted save in " +
+           where.string();
+}
+
+inline std::string dataDirectoryFallback(const std::filesystem::path& dir) {
+    return std::string("storage: none of ") + names::kDataDirVariable + ", " + names::kXdgDataVariable + " and " +
+           names::kHomeVariable + " is set; saves and preferences go to " + dir.string();
+}
+
 } // namespace messages
 } // namespace engine::storage

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reading.h"
+
 namespace game {
 
 const SkinConfig* Matter::GetSkinConfig(const std::string& ID) const {
@@ -18,8 +20,8 @@ void from_json(const nlohmann::json& j, SkinConfig& v) {
     j.at("ID").get_to(v.ID);
     j.at("skin_Url").get_to(v.skin_Url);
     j.at("skinImg_Url").get_to(v.skinImg_Url);
-    v.kind = SkinKind(j.at("kind").get<int>());
-    j.at("value").get_to(v.value);
+    v.kind = SkinKind(engine::wholeInt(j.at("kind")));
+    v.value = engine::wholeInt(j.at("value"));
 }
 
 #define HF_MATTER_FIELDS(X)                                                                              \
@@ -42,7 +44,7 @@ void from_json(const nlohmann::json& j, Matter& v) {
 #define HF_READ(f) j.at(#f).get_to(v.f);
     HF_MATTER_FIELDS(HF_READ)
 #undef HF_READ
-    if (j.contains("AddCoinCount")) j.at("AddCoinCount").get_to(v.AddCoinCount);
+    if (j.contains("AddCoinCount")) v.AddCoinCount = engine::wholeInt(j.at("AddCoinCount"));
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reading.h"
+#include "engine/core/saturating.h"
 #include "game/flow/game_set.h"
 #include "game/texts.h"
 
@@ -21,7 +23,7 @@ void UserData::Pay_Coin(int value) {
 }
 
 void UserData::Add_Coin(int value) {
-    coin += value;
+    coin = engine::saturatingAdd(coin, value);
     GameSet::instance().SaveUserData();
 }
 
@@ -39,7 +41,7 @@ void to_json(nlohmann::json& j, const UserSkinData& v) {
 void from_json(const nlohmann::json& j, UserSkinData& v) {
     j.at("ID").get_to(v.ID);
     j.at("isHave").get_to(v.isHave);
-    j.at("adValue").get_to(v.adValue);
+    v.adValue = engine::wholeInt(j.at("adValue"));
 }
 
 void to_json(nlohmann::json& j, const UserData& v) {
@@ -56,14 +58,14 @@ void to_json(nlohmann::json& j, const UserData& v) {
 }
 void from_json(const nlohmann::json& j, UserData& v) {
     j.at("setData").get_to(v.setData);
-    j.at("coin").get_to(v.coin);
-    j.at("level").get_to(v.level);
-    j.at("interstitialCount").get_to(v.interstitialCount);
+    v.coin = engine::wholeInt(j.at("coin"));
+    v.level = engine::wholeInt(j.at("level"));
+    v.interstitialCount = engine::wholeInt(j.at("interstitialCount"));
     j.at("spareFlagA").get_to(v.spareFlagA);
     j.at("spareFlagB").get_to(v.spareFlagB);
     j.at("nowSkinId").get_to(v.nowSkinId);
     j.at("progressSkinId").get_to(v.progressSkinId);
-    j.at("progressSkinIndex").get_to(v.progressSkinIndex);
+    v.progressSkinIndex = engine::wholeInt(j.at("progressSkinIndex"));
     j.at("skinList").get_to(v.skinList);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -77,7 +78,7 @@ void GameManager::onStart() {
 
 void GameManager::onPhysicsStep() {
     if (canUpDateCash) ShowCoins(Record().coin);
-    if (LevelLab) LevelLab->text = std::to_string(Record().level + 1);
+    if (LevelLab) LevelLab->text = std::to_string(engine::saturatingAdd(Record().level, 1));
 }
 
 void GameManager::ShowCoins(int coins) {
@@ -324,7 +325,7 @@ void GameManager::SKSIN() {
 }
 
 void GameManager::ADDLevel() {
-    Record().level += 1;
+    Record().level = engine::saturatingAdd(Record().level, 1);
     GameSet::instance().SaveUserData();
 }
 

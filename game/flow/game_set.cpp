@@ -10,8 +10,10 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/l10n/localization.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/save_store.h"
 #include "game/debug/debug_console.h"
 #include "game/flow/game_manager.h"
@@ -99,6 +101,7 @@ bool GameSet::OpenArchive() {
 }
 
 void GameSet::LoadUserData() {
+    engine::storage::SaveStore::removeStaleTemporaries();
     if (engine::storage::SaveStore::exists(texts::kSaveKey)) {
         engine::log::info(texts::kLogRecordFound);
         // A stored value that is not a record is moved aside by the store and reads as none:
@@ -123,13 +126,14 @@ void GameSet::CheckUserData() {
 
 void GameSet::SaveUserData() {
     if (!engine::storage::SaveStore::save(texts::kSaveKey, userData)) engine::log::error(texts::kLogSaveFailed);
+    engine::storage::Prefs::shared().save(); // the counters the SDK keeps there go with it
 }
 
 // ------------------------------------------------------------------ advertisements and vibration
 
 void GameSet::PlayInsertAD(sdk::NMXIVAdPositionName key, sdk::IVADType type) {
     Sdk().ShowInterstitialAd(key, {}, type);
-    ++userData.interstitialCount;
+    userData.interstitialCount = engine::saturatingAdd(userData.interstitialCount, 1);
     SaveUserData();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/data/clone.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rope/collision_filter.h"
@@ -80,7 +81,6 @@ void CUUU::onStart() {
             anchor = &link->sceneObject();
             allPos[i] = anchor;
         }
-        if (Player* hero = anchor->getComponent<Player>()) ++hero->RopeHoldCount;
         // The earlier ropes took their own copies of their blueprints.
         ownedBlueprints.clear();
         if (!endPoint) {
@@ -88,11 +88,13 @@ void CUUU::onStart() {
             blueprint.emplace_back(); // keep entry i for rope i
             continue;
         }
-        CreatRope(*anchor, int(i));
+        // Only a rope that was built holds the hero, or he could never be released.
+        if (CreatRope(*anchor, int(i)))
+            if (Player* hero = anchor->getComponent<Player>()) ++hero->RopeHoldCount;
     }
 }
 
-void CUUU::CreatRope(engine::SceneObject& Pos, int i) {
+bool CUUU::CreatRope(engine::SceneObject& Pos, int i) {
     const Matter* matter = GameSet::instance().matter.get();
     const std::string templatePath = matter ? matter->ropeSolver_Url : std::string();
     engine::SceneObject* solverTemplate =
@@ -101,7 +103,7 @@ void CUUU::CreatRope(engine::SceneObject& Pos, int i) {
     if (!templateSolver) {
         engine::log::error(std::string(texts::kLogRopeNoTemplate) + templatePath);
         blueprint.emplace_back();
-        return;
+        return false;
     }
     engine::Transform* parent = transform().parent();
     engine::Transform* grandparent = parent ? parent->parent() : nullptr;
@@ -113,7 +115,7 @@ void CUUU::CreatRope(engine::SceneObject& Pos, int i) {
     if (!rope || !handler || !tube) {
         engine::log::error(std::string(texts::kLogRopeBadTemplate) + templatePath);
         blueprint.emplace_back();
-        return;
+        return false;
     }
     ropeActor = rope;
     engine::SceneObject& ropeObject = rope->sceneObject();
@@ -145,11 +147,16 @@ void CUUU::CreatRope(engine::SceneObject& Pos, int i) {
     plan.path.insertControlPoint(1, PathPoint(nowPos[std::size_t(i)]->position(), texts::kRopeEndControlName));
     plan.path.flushEvents();
     rope->setBlueprint(plan);
+    if (rope->blueprint()->tooLong()) { // the rope has logged why; nothing of it stays
+        engine::world().destroy(solver.sceneObject());
+        return false;
+    }
 
     Attach(*rope, transform(), 0, IsDynamicBuilder() ? AttachmentKind::Dynamic : AttachmentKind::Static);
     ParticleAttachment& farEnd = Attach(*rope, Pos.transform(), 1, AttachmentKind::Dynamic);
     handler->Tar2 = farEnd;
     if (Player* hero = Pos.getComponent<Player>()) hero->allAttment.emplace_back(farEnd);
+    return true;
 }
 
 bool CUUU::IsDynamicBuilder() const {

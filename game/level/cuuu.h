@@ -44,7 +44,9 @@ public:
     static constexpr float kThicknessScale = 15.f;
 
     // Builds the rope from this builder to `Pos`, ending at entry i of nowPos.
-    void CreatRope(engine::SceneObject& Pos, int i);
+    // False, with an error line, when no rope could be built (a broken template, or a path
+    // longer than one rope may be).
+    bool CreatRope(engine::SceneObject& Pos, int i);
     // The two legs of the slide; each starts the other when it ends.
     void MoveL();
     void MoveR();

@@ -1,5 +1,6 @@
 #include "game/screens/game_over_ui.h"
 
+#include "engine/core/saturating.h"
 #include "engine/data/component_fields.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_set.h"
@@ -25,7 +26,7 @@ constexpr int kFlightValue = 300;
 sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 GameManager* Manager() { return GameSet::instance().gameManager.get(); }
 // The level as the player and the SDK count it (the record counts from 0).
-int ShownLevel() { return GameSet::instance().userData.level + 1; }
+int ShownLevel() { return engine::saturatingAdd(GameSet::instance().userData.level, 1); }
 
 void LogGameEvent(std::string_view value) {
     Sdk().LogEvent(std::string(texts::kGameEventCategory), std::string(texts::kGameEventKey), std::string(value));
@@ -56,10 +57,10 @@ void GameOverUI::ShowWin() {
     Sdk().LevelEnd(ShownLevel(), sdk::StageResult::StageSucc);
     LogGameEvent(texts::kEventWin);
     const int level = hub.userData.level;
-    const int coins = level * kWinCoinsPerLevel + kWinCoinsBase;
+    const int coins = engine::saturatingAdd(engine::saturatingMultiply(level, kWinCoinsPerLevel), kWinCoinsBase);
     if (hub.matter) hub.matter->AddCoinCount = coins;
     if (coinText) coinText->text = CoinText(coins);
-    if (ADcoinText) ADcoinText->text = CoinText(coins * kTripleFactor);
+    if (ADcoinText) ADcoinText->text = CoinText(engine::saturatingMultiply(coins, kTripleFactor));
     SetActive(FailUI.get(), false);
     SetActive(WinUI.get(), true);
     SetActive(CoinBtn1.get(), false);
@@ -83,7 +84,7 @@ void GameOverUI::ShowLoss() {
 
 void GameOverUI::NextLevel() {
     GameSet& hub = GameSet::instance();
-    hub.userData.level += 1;
+    hub.userData.level = engine::saturatingAdd(hub.userData.level, 1);
     hub.SaveUserData();
     if (GameManager* manager = Manager()) manager->restart();
 }
@@ -106,7 +107,7 @@ void GameOverUI::ADWinBtn() {
         GameOverUI* screen = self.get();
         if (!screen) return;
         const Matter* matter = GameSet::instance().matter.get();
-        screen->PayAndFlyCoins(matter ? matter->AddCoinCount * kTripleFactor : 0, screen->Button2);
+        screen->PayAndFlyCoins(matter ? engine::saturatingMultiply(matter->AddCoinCount, kTripleFactor) : 0, screen->Button2);
         screen->CloseToNextLevel();
     });
 }

@@ -1,5 +1,6 @@
 #include "game/screens/game_ui.h"
 
+#include "engine/core/saturating.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/data/component_fields.h"
@@ -31,7 +32,7 @@ constexpr float kHintShrinkSeconds = 0.5f;
 sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 
 // The level as the player and the SDK count it (the record counts from 0).
-int shownLevel() { return GameSet::instance().userData.level + 1; }
+int shownLevel() { return engine::saturatingAdd(GameSet::instance().userData.level, 1); }
 
 } // namespace
 

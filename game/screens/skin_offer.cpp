@@ -1,5 +1,6 @@
 // The win screen's skin offer: the progress bar, the walk to the offered skin, and the progress
 // reward, claim and decline buttons.
+#include "engine/core/saturating.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "game/flow/game_set.h"
@@ -51,7 +52,7 @@ void GameOverUI::ShowSkin() {
         return;
     }
     allHave = false;
-    const int progress = (record.level + 1) % kLevelsPerSkin;
+    const int progress = engine::saturatingAdd(record.level, 1) % kLevelsPerSkin;
     if (progress != 0) {
         ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
         LogGameEvent(texts::kEventSkinProgress);

@@ -40,8 +40,11 @@ void Loom::QueueOnMainThread(Step taction, std::any tparam, float time) {
     postersInside.fetch_add(1);
     Loom* loom = current.load();
     if (loom) loom->Post(std::move(taction), std::move(tparam), time);
-    postersInside.fetch_sub(1);
-    if (!loom) engine::log::error(texts::kLoomNoDispatcher);
+    if (postersInside.fetch_sub(1) == 1) {
+        std::lock_guard lock(postersLock);
+        postersLeft.notify_all();
+    }
+    if (!loom && !tornDown) engine::log::error(texts::kLoomNoDispatcher);
 }
 
 void Loom::Post(Step taction, std::any tparam, float time) {
@@ -60,18 +63,22 @@ void Loom::Post(Step taction, std::any tparam, float time) {
 void Loom::onCreate() {
     current = this; // a dispatcher placed in a scene serves as well
     initialized = true;
+    tornDown = false;
     publishedClock = engine::Time::time();
 }
 
 void Loom::Retire(Loom* loom) {
     Loom* expected = loom;
     if (!current.compare_exchange_strong(expected, nullptr)) return;
-    // Posters that already hold this dispatcher finish their append first.
-    while (postersInside.load() != 0) std::this_thread::yield();
+    if (engine::world().tearingDown()) tornDown = true;
+    // Posters that already hold this dispatcher finish their append first; new ones find none.
+    std::unique_lock lock(postersLock);
+    postersLeft.wait(lock, [] { return postersInside.load() == 0; });
 }
 
 void Loom::onDisable() { Retire(this); }
 void Loom::onDestroy() { Retire(this); }
+Loom::~Loom() { Retire(this); }
 
 void Loom::onFrame() {
     publishedClock = engine::Time::time();
@@ -86,8 +93,9 @@ void Loom::onFrame() {
 }
 
 void Loom::Drain() {
+    const engine::Ref<Loom> self(this);
     DrainImmediate();
-    DrainDelayed();
+    if (self) DrainDelayed();
 }
 
 void Loom::DrainImmediate() {
@@ -98,8 +106,9 @@ void Loom::DrainImmediate() {
         currentActions.swap(actions);
         actionsCount = 0;
     }
-    // A step that throws leaves the rest of the batch here; the next drain clears it.
-    for (auto& item : currentActions) item.action(item.param);
+    // A step that throws ends the drain and the rest of its batch is lost. A step may also
+    // destroy the dispatcher itself, so the batch runs from a local copy and ends then.
+    RunBatch(currentActions);
 }
 
 void Loom::DrainDelayed() {
@@ -118,7 +127,18 @@ void Loom::DrainDelayed() {
         delayed.swap(waiting);
         delayedCount = delayed.size();
     }
-    for (auto& item : currentDelayed) item.action(item.param);
+    RunBatch(currentDelayed);
+}
+
+template <class Item>
+void Loom::RunBatch(std::vector<Item>& taken) {
+    std::vector<Item> batch = std::move(taken);
+    taken.clear();
+    const engine::Ref<Loom> self(this);
+    for (auto& item : batch) {
+        item.action(item.param);
+        if (!self) return; // the step destroyed the dispatcher; `this` is gone
+    }
 }
 
 void Loom::RunAsync(std::function<void()> a) {

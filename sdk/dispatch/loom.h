@@ -6,9 +6,11 @@
 //
 // The dispatcher is a component on an object of its own, kept across scene loads, created on
 // the main thread when the SDK is initialised (or placed in a scene). A post that finds no live
-// dispatcher is dropped with an error line.
+// dispatcher is dropped with an error line, except after the world's teardown, when late
+// answers from the SDK's threads are expected and dropped quietly.
 #include <any>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -56,6 +58,8 @@ public:
     void onFrame() override;
     void onDisable() override;
     void onDestroy() override;
+    // Also when the object goes before its hooks ever ran (destroyed while a scene is built).
+    ~Loom() override;
 
 private:
     static void Retire(Loom* loom);
@@ -63,12 +67,20 @@ private:
     void Drain();
     void DrainImmediate();
     void DrainDelayed();
+    // Runs the steps taken from a queue, from a copy of its own, so that a step may destroy
+    // the dispatcher: the rest of the batch is then dropped.
+    template <class Item>
+    void RunBatch(std::vector<Item>& taken);
 
     static inline std::atomic<Loom*> current{nullptr};
     static inline std::atomic<bool> initialized{false};
     // Posters between looking up `current` and leaving its queue; retiring a dispatcher waits
     // for them, so no poster ever touches a dispatcher that is gone.
     static inline std::atomic<int> postersInside{0};
+    static inline std::mutex postersLock;
+    static inline std::condition_variable postersLeft;
+    // The last dispatcher went with the world's teardown.
+    static inline std::atomic<bool> tornDown{false};
     // The game clock as of the last drain, for delayed posts made on other threads.
     static inline std::atomic<double> publishedClock{0};
 

@@ -1,5 +1,6 @@
 #include "sdk/manager/nmx_sdk_manager.h"
 
+#include "engine/core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "sdk/manager/nmx_sdk_native.h"
@@ -26,7 +27,7 @@ void NMXSDKManager::InitSDK(Callback<> _initCallback) {
     if (isInitialized) return;
     sdkImpl->InitSDK(std::move(_initCallback));
     isInitialized = true;
-    mLoginCount(mLoginCount() + 1);
+    mLoginCount(engine::saturatingAdd(mLoginCount(), 1));
     sdkImpl->GetChannel(); // written to the log by the implementation
 }
 
@@ -115,7 +116,7 @@ bool NMXSDKManager::LevelEnd(int _level, StageResult _stageResult) {
 
 bool NMXSDKManager::LevelEnd(const std::string& _level, StageResult _stageResult) {
     sdkImpl->LevelEnd(_level, _stageResult);
-    if (_stageResult == StageResult::StageSucc) mPassCount(mPassCount() + 1);
+    if (_stageResult == StageResult::StageSucc) mPassCount(engine::saturatingAdd(mPassCount(), 1));
     return true;
 }
 
@@ -215,9 +216,11 @@ bool NMXSDKManager::CheckReviewPop(int pLevel) {
 }
 
 int NMXSDKManager::mLoginCount() const { return Prefs().getInt(texts::kPrefLoginCount, 0); }
-void NMXSDKManager::mLoginCount(int value) { Prefs().setInt(texts::kPrefLoginCount, value); }
+// The counters change at every start and level end: they are kept in the store and reach the
+// disk when the game saves, not with a sync of their own.
+void NMXSDKManager::mLoginCount(int value) { Prefs().setIntUnsaved(texts::kPrefLoginCount, value); }
 int NMXSDKManager::mPassCount() const { return Prefs().getInt(texts::kPrefPassCount, 0); }
-void NMXSDKManager::mPassCount(int value) { Prefs().setInt(texts::kPrefPassCount, value); }
+void NMXSDKManager::mPassCount(int value) { Prefs().setIntUnsaved(texts::kPrefPassCount, value); }
 bool NMXSDKManager::mHasPoppedReview() const { return Prefs().getInt(texts::kPrefReviewShown, 0) == 1; }
 void NMXSDKManager::mHasPoppedReview(bool value) { Prefs().setInt(texts::kPrefReviewShown, value ? 1 : 0); }
 

@@ -32,7 +32,8 @@ int ParseConfigNumber(const std::string& text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && isSpace(text[begin])) ++begin;
     while (end > begin && isSpace(text[end - 1])) --end;
-    if (begin < end && text[begin] == '+') ++begin; // from_chars takes '-' but not '+'
+    // from_chars takes '-' but not '+'; a '+' must be followed by a digit, so "+-5" is no number.
+    if (begin + 1 < end && text[begin] == '+' && text[begin + 1] >= '0' && text[begin + 1] <= '9') ++begin;
     int value = 0;
     auto [stop, error] = std::from_chars(text.data() + begin, text.data() + end, value);
     if (begin == end || error != std::errc() || stop != text.data() + end) return 0;

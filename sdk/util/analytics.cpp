@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include <cxxabi.h>
 
 #include "engine/core/log.h"
 #include "engine/java/builders.h"
+#include "engine/java/utf16.h"
 #include "sdk/util/sdk_texts.h"
 
 namespace sdk {
@@ -29,6 +31,16 @@ engine::java::JavaResult<void> Put(const Object& map, const std::string& key, Va
     return {};
 }
 
+// Java keys are UTF-16: ill-formed UTF-8 in two different keys could turn both into the same
+// key, and one entry would silently replace the other.
+template <class Map>
+bool KeysStayDistinct(const Map& dic) {
+    std::set<std::u16string> seen;
+    for (const auto& entry : dic)
+        if (!seen.insert(engine::java::utf8ToUtf16(entry.first)).second) return false;
+    return true;
+}
+
 } // namespace
 
 JavaObjectResult Analytics::ToJavaObject(const std::any& obj) {
@@ -47,6 +59,7 @@ JavaObjectResult Analytics::ToJavaObject(const std::any& obj) {
 }
 
 JavaObjectResult Analytics::ToJavaHashMap(const TextMap& dic) {
+    if (!KeysStayDistinct(dic)) return engine::java::failure(std::string(texts::conversions::kKeysCollide));
     auto map = engine::java::newHashMap();
     if (!map) return map;
     for (const auto& [key, value] : dic)
@@ -55,6 +68,7 @@ JavaObjectResult Analytics::ToJavaHashMap(const TextMap& dic) {
 }
 
 JavaObjectResult Analytics::ToJavaHashMap(const OptionalTextMap& dic) {
+    if (!KeysStayDistinct(dic)) return engine::java::failure(std::string(texts::conversions::kKeysCollide));
     auto map = engine::java::newHashMap();
     if (!map) return map;
     for (const auto& [key, value] : dic)
@@ -63,6 +77,7 @@ JavaObjectResult Analytics::ToJavaHashMap(const OptionalTextMap& dic) {
 }
 
 JavaObjectResult Analytics::ToJavaHashMap(const std::map<std::string, std::any>& dic) {
+    if (!KeysStayDistinct(dic)) return engine::java::failure(std::string(texts::conversions::kKeysCollide));
     auto map = engine::java::newHashMap();
     if (!map) return map;
     for (const auto& [key, value] : dic) {
@@ -85,7 +100,13 @@ JavaObjectResult Analytics::ToJavaList(const std::vector<std::string>& list) {
 }
 
 JavaObjectResult Analytics::AndroidJavaJsonObject(const nlohmann::json& jSONObject) {
-    return engine::java::newObject(texts::java::kJsonObjectClass, {Value(jSONObject.dump())});
+    std::string text;
+    try {
+        text = jSONObject.dump();
+    } catch (const nlohmann::json::exception& e) { // a text that is not UTF-8
+        return engine::java::failure(std::string(texts::conversions::kJsonNotEncodable) + e.what());
+    }
+    return engine::java::newObject(texts::java::kJsonObjectClass, {Value(text)});
 }
 
 engine::java::JavaResult<nlohmann::json> Analytics::jsonObjectFromJava(const Object& androidJavaJsonObject) {

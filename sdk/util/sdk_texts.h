@@ -323,4 +323,11 @@ inline constexpr std::string_view kLevelBackText = "demo_level";
 inline constexpr std::string_view kSceneResource = "scenes/SdkDemo.json";
 } // namespace demo
 
+// Texts that cannot cross to Java as they are.
+namespace conversions {
+inline constexpr std::string_view kKeysCollide =
+    "two keys of the map are not valid UTF-8 and would become one Java key; the map is refused";
+inline constexpr std::string_view kJsonNotEncodable = "the JSON value cannot be written as text: ";
+} // namespace conversions
+
 } // namespace sdk::texts

@@ -191,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         NullCase{"notes.txt", AssetKind::Mesh, ".obj"},
         // files of the right name whose contents do not decode
         NullCase{"broken/bad.json", AssetKind::Template, "cannot decode"},
+        NullCase{"broken/overflow.json", AssetKind::Template, "number overflow"},
+        NullCase{"broken/deep.json", AssetKind::Template, "nested deeper than 256"},
         NullCase{"broken/bad.wav", AssetKind::Audio, "cannot decode"},
         NullCase{"broken/bad.png", AssetKind::Sprite, "cannot decode"},
         NullCase{"broken/empty.obj", AssetKind::Mesh, "cannot decode"},
@@ -204,19 +206,6 @@ TEST_F(AssetArchiveTest, TypedLoadOfAnotherKindGivesNull) {
     EXPECT_EQ(archive->load("templates/wall.json", AssetKind::Template)->kind(), AssetKind::Template);
 }
 
-TEST_F(AssetArchiveTest, DamagedEntryDataGivesNullNotGarbage) {
-    hf::test::TempDir dir;
-    const std::string text(2000, 'a');
-    hf::test::writeFile(dir.path() / "a.txt", text);
-    Bytes zip = hf::pack::packDirectory(dir.path());
-    // The first entry's data follows its 30-byte local header and the name "a.txt".
-    zip[30 + 5 + 2] ^= 0xFF;
-    auto archive = AssetArchive::openFromMemory(std::move(zip), kSource);
-    engine::log::Capture capture;
-    EXPECT_FALSE(archive->load<TextAsset>("a.txt"));
-    EXPECT_TRUE(capture.contains("a.txt", engine::log::Level::Error));
-}
-
 // Opening failures: an ArchiveError whose message names the source.
 void expectArchiveError(Bytes bytes, const std::string& expectedText) {
     try {
@@ -226,6 +215,22 @@ void expectArchiveError(Bytes bytes, const std::string& expectedText) {
         const std::string message = e.what();
         EXPECT_NE(message.find(kSource), std::string::npos) << message;
         EXPECT_NE(message.find(expectedText), std::string::npos) << message;
+    }
+}
+
+// Damage in any entry, also one nothing loads at start-up, refuses the whole archive at once.
+TEST_F(AssetArchiveTest, DamagedEntryDataRefusesTheArchiveWhenItOpens) {
+    hf::test::TempDir dir;
+    hf::test::writeFile(dir.path() / "a.txt", std::string(2000, 'a'));
+    hf::test::writeFile(dir.path() / "b.txt", std::string("never read"));
+    const Bytes good = hf::pack::packDirectory(dir.path());
+    EXPECT_NO_THROW(AssetArchive::openFromMemory(good, kSource));
+    for (std::size_t first : {std::size_t{30 + 5 + 2}, std::size_t{30 + 5}}) {
+        Bytes zip = good;
+        // The first entry's data follows its 30-byte local header and the name "a.txt".
+        for (std::size_t i = first; i < first + 8; ++i) zip[i] ^= 0xFF;
+        expectArchiveError(zip, "truncated or damaged");
+        expectArchiveError(zip, "\"a.txt\"");
     }
 }
 

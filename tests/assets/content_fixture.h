@@ -20,6 +20,8 @@ public:
         writeFile(root / "meshes/quad.obj", quadObj());
         writeFile(root / "notes.txt", std::string("hello\n"));
         writeFile(root / "broken/bad.json", std::string("{\"name\": "));
+        writeFile(root / "broken/overflow.json", std::string(R"({"name": "Map", "speed": 1e999})"));
+        writeFile(root / "broken/deep.json", std::string(2000, '[') + std::string(2000, ']'));
         writeFile(root / "broken/bad.wav", std::string("RIFF....WAVEnothing"));
         writeFile(root / "broken/bad.png", std::string("not a picture"));
         writeFile(root / "broken/empty.obj", std::string("# no faces\n"));
@@ -30,9 +32,10 @@ public:
     Bytes zip() const { return hf::pack::packDirectory(dir_.path()); }
 
     static std::vector<std::string> allPaths() {
-        return {"broken/bad.json",     "broken/bad.png",    "broken/bad.wav",  "broken/bad_index.obj",
-                "broken/empty.obj",    "meshes/quad.obj",   "notes.txt",       "pictures/dot.png",
-                "sounds/click.wav",    "sounds/tone8.wav",  "templates/wall.json"};
+        return {"broken/bad.json",      "broken/bad.png",   "broken/bad.wav",   "broken/bad_index.obj",
+                "broken/deep.json",     "broken/empty.obj", "broken/overflow.json", "meshes/quad.obj",
+                "notes.txt",            "pictures/dot.png", "sounds/click.wav", "sounds/tone8.wav",
+                "templates/wall.json"};
     }
 
 private:

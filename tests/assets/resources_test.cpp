@@ -42,6 +42,19 @@ TEST_F(ResourcesTest, BadJsonIsReportedWithTheFileName) {
     EXPECT_TRUE(capture.contains("not valid JSON"));
 }
 
+// Faults other than bad syntax give the same one line: a number too large for a double, and
+// nesting deep enough to exhaust the stack of whatever walks the document next.
+TEST_F(ResourcesTest, OverflowAndDeepNestingAreReportedLikeBadSyntax) {
+    hf::test::writeFile(root() / "overflow.json", std::string(R"({"coin": 1e999})"));
+    hf::test::writeFile(root() / "deep.json", std::string(10000, '[') + std::string(10000, ']'));
+    for (const char* file : {"overflow.json", "deep.json"}) {
+        engine::log::Capture capture;
+        EXPECT_FALSE(Resources::loadJson(file));
+        ASSERT_EQ(capture.lines().size(), 1u) << file;
+        EXPECT_TRUE(capture.contains((root() / file).string(), engine::log::Level::Error)) << file;
+    }
+}
+
 TEST_F(ResourcesTest, MissingFileIsReportedWithTheFileName) {
     engine::log::Capture capture;
     EXPECT_FALSE(Resources::loadBytes("config/nope.json"));

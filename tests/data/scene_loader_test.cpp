@@ -199,6 +199,45 @@ TEST_F(SceneLoaderTest, ABadSceneFileLeavesNoneOfItsRoots) {
     EXPECT_EQ(Linker::creations, 0);
 }
 
+// Objects nested `levels` deep, each named L<depth>.
+Json nestedObjects(int levels) {
+    Json doc = {{"name", "L" + std::to_string(levels)}};
+    for (int level = levels - 1; level >= 1; --level)
+        doc = {{"name", "L" + std::to_string(level)}, {"children", Json::array({std::move(doc)})}};
+    return doc;
+}
+
+TEST_F(SceneLoaderTest, NestingPastTheLimitIsRefusedWithTheObjectPath) {
+    const int limit = static_cast<int>(engine::data::kMaxObjectDepth);
+    EXPECT_NO_THROW(instantiate(nestedObjects(limit), "deep.json"));
+    engine::world().reset();
+    try {
+        loadScene(Json::array({nestedObjects(limit + 1)}), "scenes/deep.json");
+        FAIL() << "accepted";
+    } catch (const SceneDataError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("scenes/deep.json: L1/L2/L3/"));
+        EXPECT_THAT(e.what(), HasSubstr("/L" + std::to_string(limit) + "/children[0]: objects nested deeper than " +
+                                        std::to_string(limit)));
+    }
+    EXPECT_EQ(objectsInActiveScene(), 0);
+}
+
+TEST_F(SceneLoaderTest, TemplatesWithinTemplatesPastTheLimitAreRefused) {
+    const int limit = static_cast<int>(engine::data::kMaxTemplateDepth);
+    for (int i = 0; i <= limit; ++i)
+        templates["t" + std::to_string(i) + ".json"] = {
+            {"name", "T" + std::to_string(i)},
+            {"children", Json::array({Json{{"template", "t" + std::to_string(i + 1) + ".json"}}})}};
+    templates["t" + std::to_string(limit + 1) + ".json"] = {{"name", "Leaf"}};
+    try {
+        instantiate(Json{{"name", "Root"}, {"children", Json::array({Json{{"template", "t0.json"}}})}}, "top.json");
+        FAIL() << "accepted";
+    } catch (const SceneDataError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("templates nested deeper than " + std::to_string(limit)));
+    }
+    EXPECT_EQ(objectsInActiveScene(), 0);
+}
+
 TEST_F(SceneLoaderTest, ASceneFileMustBeAList) {
     EXPECT_THROW(loadScene(Json::object({{"name", "A"}}), "s.json"), SceneDataError);
     EXPECT_EQ(objectsInActiveScene(), 0);

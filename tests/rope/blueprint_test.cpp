@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/log.h"
 #include "engine/rope/collision_filter.h"
 #include "rope_fixture.h"
 
@@ -75,6 +78,46 @@ TEST_F(BlueprintTest, CurvedPathIsSampledEvenlyAlongItsLength) {
     ASSERT_GT(p.size(), 31u); // an arch is longer than its chord
     for (std::size_t i = 1; i < p.size(); ++i) EXPECT_NEAR(glm::length(p[i] - p[i - 1]), b.particles().restLength, 0.01f);
     EXPECT_GT(p[p.size() / 2].y, 1.f);
+}
+
+TEST_F(BlueprintTest, APathNeedingMoreParticlesThanTheLimitLaysOutNone) {
+    const int limit = rope::maxParticlesPerRope();
+    EXPECT_EQ(limit, rope::kDefaultMaxParticlesPerRope);
+    // Spacing 0.2: 4 units take 21 particles, and 100 more are pooled.
+    for (const auto& [end, refused] : {std::pair{4.f, false}, std::pair{1e4f, true}, std::pair{1e6f, true},
+                                       std::pair{std::numeric_limits<float>::infinity(), true},
+                                       std::pair{std::numeric_limits<float>::quiet_NaN(), true}}) {
+        rope::RopeBlueprint b = blueprint({0, 0, 0}, {end, 0, 0});
+        b.generate();
+        EXPECT_EQ(b.tooLong(), refused) << end;
+        EXPECT_EQ(b.particles().size(), refused ? 0u : 21u) << end;
+    }
+    rope::setMaxParticlesPerRope(121);
+    rope::RopeBlueprint fits = blueprint({0, 0, 0}, {4, 0, 0});
+    fits.generate();
+    EXPECT_FALSE(fits.tooLong()) << "21 laid out and 100 pooled is exactly the limit";
+    rope::RopeBlueprint pooled = blueprint({0, 0, 0}, {4, 0, 0});
+    pooled.pooledParticles = 101;
+    pooled.generate();
+    EXPECT_TRUE(pooled.tooLong()) << "pooled particles count too";
+    rope::RopeBlueprint onePoint;
+    onePoint.pooledParticles = 1000000000;
+    onePoint.path.insertControlPoint(0, {.position = {0, 0, 0}});
+    onePoint.generate();
+    EXPECT_TRUE(onePoint.tooLong());
+    rope::setMaxParticlesPerRope(limit);
+}
+
+TEST_F(BlueprintTest, ARopeRefusesATooLongPathWithOneErrorLineAndHasNoParticles) {
+    engine::log::Capture capture;
+    BuiltRope built = makeRope({0, 0, 0}, {1e6f, 0, 0});
+    EXPECT_EQ(built.rope.activeParticleCount(), 0);
+    EXPECT_EQ(built.rope.particleCapacity(), 0);
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, engine::log::Level::Error);
+    EXPECT_NE(lines[0].text.find("at most 10000"), std::string::npos) << lines[0].text;
+    step(3); // an empty rope steps like any other
 }
 
 TEST_F(BlueprintTest, RopeKeepsItsOwnCopyOfTheBlueprint) {

@@ -42,6 +42,22 @@ TEST(JavaConversions, TextMapsCarryEveryEntryAndAbsentValuesAsNull) {
     EXPECT_EQ(map.value().toText().valueOr("").value_or(""), "{a=1, b=null}");
 }
 
+TEST(JavaConversions, KeysThatWouldBecomeOneJavaKeyRefuseTheMapAndBadTextIsAFailure) {
+    // Both keys hold an ill-formed byte, which becomes U+FFFD in Java.
+    const std::string first = "k\xFF", second = "k\xFE";
+    EXPECT_FALSE(Analytics::ToJavaHashMap(sdk::TextMap{{first, "1"}, {second, "2"}}).ok());
+    EXPECT_FALSE(Analytics::ToJavaHashMap(sdk::OptionalTextMap{{first, "1"}, {second, std::nullopt}}).ok());
+    EXPECT_FALSE(Analytics::ToJavaHashMap(std::map<std::string, std::any>{{first, 1}, {second, 2}}).ok());
+    auto one = Analytics::ToJavaHashMap(sdk::TextMap{{first, "1"}, {"k", "2"}});
+    ASSERT_TRUE(one.ok()) << one.error();
+    EXPECT_EQ(one.value().call<std::int32_t>("size").valueOr(-1), 2);
+
+    const nlohmann::json badText = {{"name", "cat\xFF"}};
+    auto java = Analytics::AndroidJavaJsonObject(badText);
+    EXPECT_FALSE(java.ok());
+    EXPECT_NE(java.error().find("UTF-8"), std::string::npos) << java.error();
+}
+
 TEST(JavaConversions, ValueMapLeavesOutEntriesThatCannotCross) {
     engine::log::Capture log;
     auto map = Analytics::ToJavaHashMap(std::map<std::string, std::any>{

@@ -2,6 +2,8 @@
 // coming back to the main thread.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -101,7 +103,7 @@ TEST_F(FacadeTest, SecondInitDoesNothing) {
 TEST_F(FacadeTest, RewardIsGrantedOnTheSdkThreadAndRunsOnceOnTheMainThreadNextFrame) {
     InitAndSettle();
     sdk_test::standin::ClearCalls();
-    LineThreads resultLines(std::string(texts::proxy::kRewardResult));
+    LineThreads resultLines{std::string(texts::proxy::kRewardResult)};
     std::vector<bool> rewards;
     std::thread::id ranOn;
     int failures = 0;
@@ -283,6 +285,25 @@ TEST_F(FacadeTest, LevelProgressCrossesAsTextAndNumberAndCountsOnlySuccesses) {
                                                  "LevelEnd(\"9\", 3)", "LevelEnd(\"3\", 0)"}));
     EXPECT_TRUE(log.contains(std::string(texts::impl::kLevelEnd) + "7" + std::string(texts::impl::kLevelEndTextSeparator) +
                              "StageFail"));
+}
+
+TEST_F(FacadeTest, CountersAtTheTopOfTheirRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    Manager().mPassCount(kTop);
+    EXPECT_TRUE(Manager().LevelEnd(3, StageResult::StageSucc));
+    EXPECT_EQ(Manager().mPassCount(), kTop);
+}
+
+TEST_F(FacadeTest, CountersReachTheDiskWithTheNextSaveNotWithEachChange) {
+    engine::storage::Prefs& prefs = engine::storage::Prefs::shared();
+    const auto stored = [&] { return engine::storage::Prefs(prefs.file()).getInt(texts::kPrefPassCount, -1); };
+    Manager().mPassCount(0);
+    ASSERT_TRUE(prefs.save());
+    EXPECT_TRUE(Manager().LevelEnd(3, StageResult::StageSucc));
+    EXPECT_EQ(Manager().mPassCount(), 1);
+    EXPECT_EQ(stored(), 0) << "not written by the level end itself";
+    ASSERT_TRUE(prefs.save());
+    EXPECT_EQ(stored(), 1);
 }
 
 TEST_F(FacadeTest, EventsCrossInTheirFourForms) {

@@ -108,6 +108,32 @@ TEST_F(LoomTest, PostAfterTheDispatcherIsGoneIsDroppedWithAnErrorLine) {
     EXPECT_TRUE(ran.empty());
 }
 
+TEST_F(LoomTest, AStepThatDestroysTheDispatcherEndsItsBatchSafely) {
+    Loom::QueueOnMainThread(Record(), std::string("before"));
+    Loom::QueueOnMainThread([this](const std::any&) { engine::world().destroyImmediate(loom->sceneObject()); },
+                            std::string());
+    Loom::QueueOnMainThread(Record(), std::string("after"));
+    Loom::QueueOnMainThread(Record(), std::string("delayed"), 0.01f);
+    Frame();
+    EXPECT_EQ(ran, std::vector<std::string>{"before"});
+    EXPECT_EQ(Loom::Current(), nullptr);
+    engine::world().runFrames(3);
+    EXPECT_EQ(ran, std::vector<std::string>{"before"});
+}
+
+// Answers that the SDK's threads deliver after the game has shut down are expected.
+TEST_F(LoomTest, PostsAfterTheWorldsTeardownAreDroppedQuietly) {
+    engine::world().reset();
+    EXPECT_EQ(Loom::Current(), nullptr);
+    engine::log::Capture log;
+    Loom::QueueOnMainThread(Record(), std::string("late"));
+    std::thread([this] { Loom::QueueOnMainThread(Record(), std::string("late too")); }).join();
+    EXPECT_TRUE(log.lines().empty());
+    engine::world().createObject("Loom again").addComponent<Loom>();
+    engine::world().runFrames(2);
+    EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(LoomTest, DisabledDispatcherIsNoLongerCurrent) {
     EXPECT_EQ(Loom::Current(), loom);
     loom->setEnabled(false);

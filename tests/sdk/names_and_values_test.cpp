@@ -57,6 +57,7 @@ TEST(ConfigNumber, ParsesDecimalWithWhiteSpaceAndSignElseZero) {
     EXPECT_EQ(sdk::ParseConfigNumber(""), 0);
     EXPECT_EQ(sdk::ParseConfigNumber("4x"), 0);
     EXPECT_EQ(sdk::ParseConfigNumber("99999999999"), 0);
+    for (const char* twoSigns : {"+-5", "++5", "+ 5", "-+5"}) EXPECT_EQ(sdk::ParseConfigNumber(twoSigns), 0) << twoSigns;
 }
 
 TEST(ConfigDefaults, HoldTheThreeKeysInOrder) {

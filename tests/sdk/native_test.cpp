@@ -1,6 +1,8 @@
 // What the native interface computes before it calls the SDK, and the default native interface.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <array>
 #include <cstdint>
 
@@ -35,7 +37,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, VibrationValueTest,
                                            ShakeCase{1, 0.35f, 27},
                                            ShakeCase{0, 0.0f, 0},
                                            ShakeCase{2, 0.0f, 80},
-                                           ShakeCase{3, 0.0f, 180}));
+                                           ShakeCase{3, 0.0f, 180},
+                                           // no caller sends these: clamped, never overflowing
+                                           ShakeCase{1000000000, 1.0f, std::numeric_limits<std::int64_t>::max()},
+                                           ShakeCase{std::numeric_limits<int>::max(), 1.0f,
+                                                     std::numeric_limits<std::int64_t>::max()},
+                                           ShakeCase{std::numeric_limits<int>::min(), 1.0f,
+                                                     std::numeric_limits<std::int64_t>::max()},
+                                           ShakeCase{1, -1e30f, -2147483520 + 20}));
 
 TEST(BannerPosition, TopSendsOneAndEveryOtherValueTwo) {
     EXPECT_EQ(sdk::BannerPosition(NMXBannerAlign::BannerCenterTopAlign), 1);

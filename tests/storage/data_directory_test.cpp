@@ -1,5 +1,7 @@
 #include "engine/storage/data_directory.h"
 
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -57,6 +59,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EnvCase{"", "/xdg", "/home/p", "/xdg/hangfree"},
                       EnvCase{nullptr, nullptr, "/home/p", "/home/p/.local/share/hangfree"},
                       EnvCase{nullptr, "", "/home/p", "/home/p/.local/share/hangfree"}));
+
+TEST(DataDirectory, WithNoVariableAtAllTheWorkingDirectoryIsUsedAndNamedOnce) {
+    ScopedEnv dataDir("HANGFREE_DATA_DIR", nullptr);
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    engine::log::Capture capture;
+    EXPECT_EQ(dataDirectory(), std::filesystem::path("hangfree"));
+    EXPECT_EQ(dataDirectory(), std::filesystem::path("hangfree"));
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, engine::log::Level::Warning);
+    EXPECT_NE(lines[0].text.find((std::filesystem::current_path() / "hangfree").string()), std::string::npos)
+        << lines[0].text;
+}
 
 TEST(DataDirectory, OverrideWinsUntilCleared) {
     ScopedEnv dataDir("HANGFREE_DATA_DIR", "/data/hf");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,20 @@ TEST_F(PrefsTest, IntegersOutsideThirtyTwoBitsInTheFileGiveTheFallback) {
     EXPECT_EQ(prefs.getInt("ok", -1), 7);
 }
 
+TEST_F(PrefsTest, UnsavedChangesWaitForTheNextSaveOrTheEndOfTheStore) {
+    {
+        Prefs prefs(file());
+        prefs.setIntUnsaved("count", 5);
+        EXPECT_EQ(prefs.getInt("count"), 5);
+        EXPECT_FALSE(std::filesystem::exists(file()));
+        EXPECT_TRUE(prefs.save());
+        EXPECT_EQ(Prefs(file()).getInt("count"), 5);
+        prefs.setIntUnsaved("count", 6);
+        EXPECT_EQ(Prefs(file()).getInt("count"), 5);
+    }
+    EXPECT_EQ(Prefs(file()).getInt("count"), 6);
+}
+
 TEST_F(PrefsTest, DeleteKeyIsKeptOnDisk) {
     {
         Prefs prefs(file());
@@ -98,19 +113,31 @@ TEST_F(PrefsTest, NothingIsWrittenUntilAValueIsSet) {
 }
 
 TEST_F(PrefsTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const char* bad : {"{broken", "[1, 2]"}) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& bad : {std::string("{broken"), std::string("[1, 2]"), std::string(R"({"n": 1e999})"),
+                                   R"({"n": )" + deep + "}"}) {
         hf::test::TempDir dir;
         const auto path = dir.path() / "preferences.json";
         hf::test::writeText(path, bad);
         engine::log::Capture capture;
         Prefs prefs(path);
-        EXPECT_TRUE(capture.contains(path.string(), engine::log::Level::Error)) << bad;
+        EXPECT_TRUE(capture.contains(path.string(), engine::log::Level::Error)) << bad.substr(0, 20);
         EXPECT_FALSE(prefs.hasKey("0"));
         EXPECT_EQ(hf::test::readText(dir.path() / "preferences.json.corrupt-1"), bad);
         prefs.setInt("fresh", 1);
         EXPECT_EQ(hf::test::readText(dir.path() / "preferences.json.corrupt-1"), bad);
         EXPECT_EQ(Prefs(path).getInt("fresh"), 1);
     }
+}
+
+TEST_F(PrefsTest, ATemporaryLeftByAKilledWriteIsRemovedWhenTheFileIsRead) {
+    hf::test::TempDir dir;
+    const auto path = dir.path() / "preferences.json";
+    hf::test::writeText(path, R"({"kept": 2})");
+    hf::test::writeText(dir.path() / "preferences.json.tmp", R"({"kept": 3)");
+    Prefs prefs(path);
+    EXPECT_EQ(prefs.getInt("kept"), 2);
+    EXPECT_EQ(hf::test::entriesOf(dir.path()), std::set<std::string>{"preferences.json"});
 }
 
 TEST_F(PrefsTest, TextThatIsNotUtf8IsRefusedWithoutBlockingLaterWrites) {

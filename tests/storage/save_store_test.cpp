@@ -108,6 +108,37 @@ TEST_F(SaveStoreTest, CorruptFileIsMovedAsideReportedAndNeverOverwritten) {
     EXPECT_EQ(hf::test::readText(dataDir() / "user.json.corrupt-2"), "second");
 }
 
+// Every kind of JSON fault, not only bad syntax, sets the file aside, so no start trips on it again.
+TEST_F(SaveStoreTest, OverflowingNumbersAndDeepNestingAreSetAsideLikeBadSyntax) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"coins": 1e999})", "number overflow"},
+        {R"({"coins": -1e999})", "number overflow"},
+        {R"({"coins": )" + deep + "}", "nested deeper than 256"},
+    };
+    fs::create_directories(dataDir());
+    for (const auto& [text, why] : cases) {
+        hf::test::writeText(dataDir() / "user.json", text);
+        engine::log::Capture capture;
+        EXPECT_FALSE(SaveStore::load("user"));
+        ASSERT_EQ(capture.lines().size(), 1u) << why;
+        EXPECT_NE(capture.lines()[0].text.find((dataDir() / "user.json").string()), std::string::npos);
+        EXPECT_NE(capture.lines()[0].text.find(why), std::string::npos) << capture.lines()[0].text;
+        EXPECT_FALSE(SaveStore::exists("user"));
+    }
+    EXPECT_EQ(hf::test::readText(dataDir() / "user.json.corrupt-1"), cases[0].first);
+    EXPECT_EQ(hf::test::readText(dataDir() / "user.json.corrupt-3"), cases[2].first);
+}
+
+TEST_F(SaveStoreTest, TemporariesLeftByAKilledSaveAreRemovedAndRecordsKept) {
+    ASSERT_TRUE(SaveStore::save("user", {{"coins", 3}}));
+    hf::test::writeText(dataDir() / "user.json.tmp", "{\"coins\": 4");
+    hf::test::writeText(dataDir() / "other.json.tmp", "");
+    SaveStore::removeStaleTemporaries();
+    EXPECT_EQ(hf::test::entriesOf(dataDir()), std::set<std::string>{"user.json"});
+    EXPECT_EQ(SaveStore::load("user"), (nlohmann::json{{"coins", 3}}));
+}
+
 TEST_F(SaveStoreTest, ValueOfTheWrongShapeIsSetAsideByTheTypedLoad) {
     ASSERT_TRUE(SaveStore::save("record", {{"coins", "many"}}));
     engine::log::Capture capture;

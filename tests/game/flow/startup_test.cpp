@@ -111,25 +111,57 @@ TEST_F(StartUpTest, AStoredRecordKeepsItsSkinsAndGetsTheDefaultSkinOnOffer) {
     EXPECT_EQ(saved->progressSkinId, texts::kDefaultSkinId);
 }
 
-TEST_F(StartUpTest, AnUnreadableRecordIsKeptAsideAndAFreshOneStarts) {
+TEST_F(StartUpTest, ATemporaryLeftByASaveKilledLastTimeIsRemovedAndTheRecordKept) {
+    std::filesystem::create_directories(dataDir.path());
+    UserData stored;
+    stored.coin = 42;
+    ASSERT_TRUE(engine::storage::SaveStore::save(texts::kSaveKey, stored));
+    const auto temporary = dataDir.path() / (std::string(texts::kSaveKey) + ".json.tmp");
+    std::ofstream(temporary) << R"({"coin": 4)";
+    WriteContent();
+    GameSet::instance().SetGameConfig();
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_EQ(GameSet::instance().userData.coin, 42);
+}
+
+// A whole stored record with one member replaced by `value` (raw JSON text).
+std::string RecordWith(const std::string& member, const std::string& value) {
+    std::string text = nlohmann::json(game::UserData()).dump();
+    const std::string key = "\"" + member + "\":";
+    const std::size_t at = text.find(key) + key.size();
+    return text.substr(0, at) + value + text.substr(text.find_first_of(",}", at));
+}
+
+class UnreadableRecord : public FlowTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableRecord, IsKeptAsideAndAFreshOneStarts) {
+    const std::string stored = GetParam();
     {
         std::filesystem::create_directories(dataDir.path());
-        std::ofstream(dataDir.path() / (std::string(texts::kSaveKey) + ".json")) << R"({"coin": "lots"})";
+        std::ofstream(dataDir.path() / (std::string(texts::kSaveKey) + ".json")) << stored;
     }
     WriteContent();
     GameSet::instance().SetGameConfig();
     EXPECT_EQ(GameSet::instance().userData.coin, 0);
+    EXPECT_EQ(GameSet::instance().userData.level, 0);
     EXPECT_EQ(GameSet::instance().userData.skinList.size(), 3u);
     bool keptAside = false;
     for (auto& entry : std::filesystem::directory_iterator(dataDir.path()))
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
             std::ifstream in(entry.path());
             std::string text((std::istreambuf_iterator<char>(in)), {});
-            keptAside = text == R"({"coin": "lots"})";
+            keptAside = text == stored;
         }
     EXPECT_TRUE(keptAside) << "the unreadable record is never overwritten";
     EXPECT_TRUE(StoredRecord()) << "the fresh record is saved under the key";
 }
+
+// A wrong type, a number no double holds, and numbers that would be silently changed to fit.
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableRecord,
+                         ::testing::Values(std::string(R"({"coin": "lots"})"), RecordWith("coin", "1e999"),
+                                           RecordWith("coin", "1e300"), RecordWith("level", "1e12"),
+                                           RecordWith("level", "2147483648"), RecordWith("coin", "12.5"),
+                                           RecordWith("interstitialCount", "-2147483649")));
 
 // What a test does to one file of the good content.
 enum class Change { Keep, Remove, Replace };
@@ -198,5 +230,26 @@ TEST_F(StartUpTest, TheDebugSwitchStartsTheConsoleAndTheFrameCounter) {
             EXPECT_TRUE(console->find(std::string(name))) << name;
     }
 }
+
+class UnfitConfigurationNumber : public FlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnfitConfigurationNumber, StopsTheStartWithTheFileNamed) {
+    const char* number = GetParam();
+    {
+        std::string text = nlohmann::json(SmallMatter()).dump();
+        const std::string key = "\"AddCoinCount\":";
+        const std::size_t at = text.find(key) + key.size();
+        text = text.substr(0, at) + number + text.substr(text.find_first_of(",}", at));
+        WriteContent();
+        WriteResource("Matter.json", flow_test::TextBytes(text.c_str()));
+        engine::log::Capture log;
+        GameSet::instance().SetGameConfig();
+        EXPECT_FALSE(GameSet::instance().configReady) << number;
+        EXPECT_TRUE(log.contains("Matter.json", engine::log::Level::Error)) << number;
+        EXPECT_EQ(sdk->count("init"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, UnfitConfigurationNumber, ::testing::Values("1e999", "1e300", "4294967396"));
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "game/level/zhuanzhou.h"
 #include "tests/game/level/rope_fixture.h"
 
@@ -281,6 +282,22 @@ TEST_F(RopeBuilderTest, ABuilderWithoutABeamNeverSlides) {
     builder.isDong = true;
     steps(30);
     EXPECT_EQ(builder.transform().localPosition.x, 0.f);
+}
+
+// A rope that is not built does not hold the hero, or he could never be released.
+TEST_F(RopeBuilderTest, OnlyRopesThatWereBuiltHoldTheHero) {
+    Hero bare = makeHero({0, 3, 0}); // no end point under him
+    makeBuilder({-2, 7, 0}, "Left").allPos = {bare.object};
+    Hero far = makeHero({1e6f, 3, 0});
+    addRopePoint(*far.object, {0, 0.5f, 0});
+    engine::log::Capture capture;
+    makeBuilder({2, 7, 0}, "Right").allPos = {far.object};
+    steps(1);
+    EXPECT_EQ(bare.player->RopeHoldCount, 0);
+    EXPECT_EQ(far.player->RopeHoldCount, 0);
+    EXPECT_TRUE(capture.contains("no rope is built", engine::log::Level::Error));
+    steps(1);
+    EXPECT_TRUE(builtRopes().empty());
 }
 
 TEST_F(RopeBuilderTest, AnAnchorWithoutAnEndPointGetsNoRopeAndTheOthersKeepTheirPlaces) {

@@ -1,6 +1,7 @@
 // The win and loss screen in the game scene: what it shows and reports, its late controls, and
 // every button's steps, with rewarded advertisements answered by the SDK's stand-in.
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/text.h"
 #include "game/screens/toast_ui.h"
@@ -171,6 +172,19 @@ TEST_F(GameOverTest, TripleWithEveryAdvertisementOffPaysInsideTheTap) {
     EXPECT_EQ(Stored().level, 1);
     EXPECT_TRUE(Shown(paths::kGameScreen));
     EXPECT_FALSE(Contains(SdkMethods(), "showRewardAd"));
+}
+
+TEST_F(GameOverTest, ALevelAndCoinsAtTheTopOfTheirRangeStayThereInsteadOfOverflowing) {
+    sdk::NMXSingleton<sdk::NMXSDKManager>::Instance().IsNoAllAD(true);
+    constexpr int kTop = std::numeric_limits<int>::max();
+    SetUpRecord(kTop, kTop, {true});
+    Win();
+    Tap(paths::kTriple);
+    EXPECT_EQ(Record().coin, kTop);
+    EXPECT_EQ(Stored().coin, kTop);
+    EXPECT_EQ(Stored().level, kTop);
+    EXPECT_TRUE(Shown(paths::kGameScreen));
+    Seconds(0.5);
 }
 
 TEST_F(GameOverTest, TripleThroughTheStandInPaysOnlyOnceTheRewardIsGranted) {
