@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -78,10 +79,8 @@ bool TreeNestingWithin(plist_t root, int limit) {
         plist_dict_new_iter(node, &it);
         const MallocText iterator(static_cast<char*>(it));
         for (;;) {
-            char* key = nullptr;
             plist_t value = nullptr;
-            plist_dict_next_item(node, it, &key, &value);
-            std::free(key);
+            plist_dict_next_item(node, it, nullptr, &value); // the keys are not read yet
             if (!value) break;
             pending.push_back({value, depth + 1});
         }
@@ -92,10 +91,13 @@ bool TreeNestingWithin(plist_t root, int limit) {
 ConfigValue ValueOf(plist_t node) {
     switch (plist_get_node_type(node)) {
     case PLIST_STRING: {
-        char* text = nullptr;
-        plist_get_string_val(node, &text);
-        MallocText owned(text);
-        return std::string(text ? text : "");
+        // The library's copying getter stops the process by an assertion when a text's recorded
+        // length and its zero-terminated length differ (a binary list can make them differ):
+        // read it in place instead, up to whichever ends first.
+        std::uint64_t length = 0;
+        const char* text = plist_get_string_ptr(node, &length);
+        if (!text) return std::string();
+        return std::string(text, strnlen(text, std::size_t(length)));
     }
     case PLIST_BOOLEAN: {
         std::uint8_t b = 0;
@@ -124,6 +126,9 @@ std::optional<std::vector<ConfigPair>> ReadPlistPairs(std::string_view bytes, Pl
     plist_t parsed = nullptr;
     const auto length = static_cast<std::uint32_t>(bytes.size());
     const bool binary = form == PlistForm::XmlOrBinary && plist_is_binary(bytes.data(), length);
+    // XML allows no zero byte anywhere; the library would take one into a text and then refuse
+    // to hand that text out, by an assertion.
+    if (!binary && bytes.find('\0') != std::string_view::npos) return std::nullopt;
     if (!binary && !XmlNestingWithin(bytes, kMaxNesting)) return std::nullopt;
     if (form == PlistForm::XmlText) {
         plist_from_xml(bytes.data(), length, &parsed);
@@ -133,6 +138,11 @@ std::optional<std::vector<ConfigPair>> ReadPlistPairs(std::string_view bytes, Pl
     const PlistPtr root(parsed);
     if (!root || plist_get_node_type(root.get()) != PLIST_DICT) return std::nullopt;
     if (!TreeNestingWithin(root.get(), kMaxNesting)) return std::nullopt;
+    // A binary list can hold a key or text whose recorded length differs from its
+    // zero-terminated length (a zero code unit in a UTF-16 text); the library stops the process
+    // by an assertion when such a key is read. Its XML form shows them as zero bytes, which XML
+    // does not allow: such a list is refused like an XML one with a zero byte.
+    if (binary && XmlOf(root.get()).find('\0') != std::string::npos) return std::nullopt;
 
     std::vector<ConfigPair> pairs;
     plist_dict_iter it = nullptr;

@@ -282,6 +282,35 @@ std::string NestedXmlPlist(int depth) {
     return xml + "</dict></plist>";
 }
 
+// XML allows no zero byte: a list with one in a text is refused like any list that is not well
+// formed, instead of stopping the process in the library.
+TEST(PlistPairs, AnXmlListWithAZeroByteIsRefused) {
+    using namespace std::string_literals;
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                            "<key>app_name</key><string>a\0b</string></dict></plist>"s;
+    EXPECT_EQ(ReadPlistPairs(xml), std::nullopt);
+    EXPECT_EQ(ReadPlistPairs(xml, sdk::PlistForm::XmlText), std::nullopt);
+    std::string clean = xml;
+    clean.erase(clean.find('\0'), 1);
+    ASSERT_TRUE(ReadPlistPairs(clean));
+    EXPECT_EQ(ConfigValueText(ReadPlistPairs(clean)->at(0).Value), "ab");
+}
+
+// A binary list may hold a UTF-16 key or text with a zero code unit, which the library cannot hand
+// out whole: such a list is refused too, whether the zero is in a key or in a value.
+TEST(PlistPairs, ABinaryListWithAZeroInAKeyOrTextIsRefused) {
+    constexpr unsigned char kZeroInKey[] = {
+        0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd1, 0x01, 0x02, 0x63, 0x00, 0xe9, 0x00, 0x00, 0x00, 0x62, 0x51,
+        0x78, 0x08, 0x0b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14};
+    constexpr unsigned char kZeroInText[] = {
+        0x62, 0x70, 0x6c, 0x69, 0x73, 0x74, 0x30, 0x30, 0xd1, 0x01, 0x02, 0x51, 0x6b, 0x63, 0x00, 0xe9, 0x00, 0x00, 0x00,
+        0x62, 0x08, 0x0b, 0x0d, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+        0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14};
+    EXPECT_EQ(ReadPlistPairs(std::string_view(reinterpret_cast<const char*>(kZeroInKey), sizeof kZeroInKey)), std::nullopt);
+    EXPECT_EQ(ReadPlistPairs(std::string_view(reinterpret_cast<const char*>(kZeroInText), sizeof kZeroInText)), std::nullopt);
+}
+
 TEST(PlistPairs, NestingTooDeepForTheReaderIsRefusedInBothForms) {
     for (int depth : {10, 200}) {
         for (const std::string& bytes : {NestedXmlPlist(depth), NestedBinaryPlist(depth)}) {
