@@ -16,8 +16,13 @@
 namespace game {
 namespace {
 
+// Built by appending: GCC 12 at -O3 mistakes a chain of `"(" + std::string` for overlapping
+// copies (-Wrestrict) and the build treats warnings as errors.
 std::string Describe(const glm::vec3& p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    std::string text = "(";
+    text.append(std::to_string(p.x)).append(", ").append(std::to_string(p.y)).append(", ");
+    text.append(std::to_string(p.z)).append(")");
+    return text;
 }
 
 float SqrDistance(const glm::vec3& a, const glm::vec3& b) {
