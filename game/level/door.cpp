@@ -12,7 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/kill_protocol.h"
 #include "game/level/level_services.h"
 #include "game/level/player.h"

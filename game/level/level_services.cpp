@@ -1,7 +1,7 @@
 #include "game/level/level_services.h"
 
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/audio_manager.h"
 
 namespace game {

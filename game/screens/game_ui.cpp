@@ -11,7 +11,7 @@
 #include "engine/rope/rope_collider.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/screens/screen_sounds.h"
 #include "game/services/extend_fun.h"
 #include "game/texts.h"

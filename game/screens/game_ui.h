@@ -17,7 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "game/input/joysticks_panel.h"
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 

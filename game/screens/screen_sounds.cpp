@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/matter.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/audio_manager.h"
 
 namespace game {

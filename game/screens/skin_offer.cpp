@@ -3,7 +3,7 @@
 #include "engine/core/saturating.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/native_ad_area.h"

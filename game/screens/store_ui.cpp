@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/data/component_fields.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/player.h"
 #include "game/screens/screen_sounds.h"
 #include "game/texts.h"

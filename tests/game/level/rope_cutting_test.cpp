@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/level/mace.h"
-#include "game/level/mace_b.h"
-#include "game/level/zhuanzhou.h"
+#include "game/level/crawling_mace.h"
+#include "game/level/two_point_mace.h"
+#include "game/level/axle.h"
 #include "tests/game/level/rope_fixture.h"
 
 namespace leveltest {

@@ -10,7 +10,7 @@
 #include "engine/storage/save_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 #include "tests/game/harness/game_harness.h"
 

@@ -19,7 +19,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/rope/rope.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/player.h"
 #include "game/screens/game_over_ui.h"
 #include "tests/game/harness/game_harness.h"

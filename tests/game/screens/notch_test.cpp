@@ -9,8 +9,8 @@
 #include "engine/render/device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "game/screens/notch_test.h"
-#include "game/screens/x_adaptor.h"
+#include "game/screens/notch_check.h"
+#include "game/screens/notch_inset.h"
 
 namespace {
 

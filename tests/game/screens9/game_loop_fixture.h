@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "game/data/user_data.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/store_ui.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/ui/text.h"
-#include "game/screens/toast_ui.h"
+#include "game/ui/toast_ui.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/screens9/game_loop_fixture.h"
 

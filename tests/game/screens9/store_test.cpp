@@ -4,8 +4,8 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "game/level/player.h"
-#include "game/screens/skin_btn.h"
-#include "game/screens/toast_ui.h"
+#include "game/screens/skin_button.h"
+#include "game/ui/toast_ui.h"
 #include "game/texts.h"
 #include "tests/game/screens9/game_loop_fixture.h"
 

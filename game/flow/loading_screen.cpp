@@ -1,9 +1,9 @@
-#include "game/flow/load.h"
+#include "game/flow/loading_screen.h"
 
 #include "engine/core/log.h"
 #include "engine/data/component_fields.h"
 #include "engine/tween/value_tweens.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 
 namespace game {

@@ -1,10 +1,10 @@
-#include "game/screens/x_adaptor.h"
+#include "game/screens/notch_inset.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"
 #include "engine/render/device.h"
 #include "engine/render/screen.h"
-#include "game/screens/notch_test.h"
+#include "game/screens/notch_check.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/level/zhuanzhou.h"
+#include "game/level/axle.h"
 
 #include "engine/core/time.h"
 #include "engine/data/component_fields.h"

@@ -1,10 +1,10 @@
-#include "game/screens/skin_btn.h"
+#include "game/screens/skin_button.h"
 
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/data/component_fields.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/flow/level_seams.h"
 #include "game/level/player.h"
 #include "game/services/resource_manager.h"

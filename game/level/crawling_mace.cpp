@@ -1,4 +1,4 @@
-#include "game/level/mace.h"
+#include "game/level/crawling_mace.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "game/level/cut_end.h"
+#include "game/level/plank_ropes.h"
 
 #include "engine/core/scene_object.h"
-#include "game/level/ban.h"
+#include "game/level/plank.h"
 
 namespace game {
 

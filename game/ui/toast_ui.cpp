@@ -1,4 +1,4 @@
-#include "game/screens/toast_ui.h"
+#include "game/ui/toast_ui.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"

@@ -1,8 +1,8 @@
-#include "game/screens/lang_ima.h"
+#include "game/screens/language_picture.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/debug/debug_options.h"
+#include "game/flow/debug_options.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/encypt.h"
+#include "game/data/archive_cipher.h"
 
 #include "engine/assets/xor_cipher.h"
 

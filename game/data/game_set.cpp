@@ -1,4 +1,4 @@
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 
 #include <array>
 #include <cstdio>
@@ -17,7 +17,7 @@
 #include "engine/storage/save_store.h"
 #include "game/debug/debug_console.h"
 #include "game/flow/game_manager.h"
-#include "game/services/encypt.h"
+#include "game/data/archive_cipher.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/screens/ui_anim_bt.h"
+#include "game/screens/button_press_anim.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"

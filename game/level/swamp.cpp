@@ -1,4 +1,4 @@
-#include "game/level/zhaoze.h"
+#include "game/level/swamp.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"

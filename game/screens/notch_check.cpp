@@ -1,4 +1,4 @@
-#include "game/screens/notch_test.h"
+#include "game/screens/notch_check.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "game/screens/ani_state.h"
+#include "game/screens/anim_event_relay.h"
 
 #include "engine/data/component_fields.h"
 

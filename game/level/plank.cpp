@@ -1,4 +1,4 @@
-#include "game/level/ban.h"
+#include "game/level/plank.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"

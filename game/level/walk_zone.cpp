@@ -1,4 +1,4 @@
-#include "game/level/walkpos.h"
+#include "game/level/walk_zone.h"
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -1,4 +1,4 @@
-#include "game/level/cut.h"
+#include "game/level/knife.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"

@@ -1,4 +1,4 @@
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"

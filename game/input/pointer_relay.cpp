@@ -1,4 +1,4 @@
-#include "game/input/event_on_pointer_event.h"
+#include "game/input/pointer_relay.h"
 
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"

@@ -1,4 +1,4 @@
-#include "game/level/mace_b.h"
+#include "game/level/two_point_mace.h"
 
 #include "engine/data/component_fields.h"
 #include "engine/render/render_codecs.h"

@@ -1,4 +1,4 @@
-#include "game/level/cuuu.h"
+#include "game/level/rope_builder.h"
 
 #include <string>
 
@@ -12,10 +12,10 @@
 #include "engine/rope/rigidbody_link.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/collision_event_handler.h"
 #include "game/level/player.h"
-#include "game/level/zhuanzhou.h"
+#include "game/level/axle.h"
 #include "game/services/resource_manager.h"
 #include "game/texts.h"
 

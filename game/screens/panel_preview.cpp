@@ -1,4 +1,4 @@
-#include "game/screens/rect_preview.h"
+#include "game/screens/panel_preview.h"
 
 #include <algorithm>
 #include <cmath>
