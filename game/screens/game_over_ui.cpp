@@ -6,7 +6,7 @@
 #include "game/data/game_set.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/native_ad_area.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/services/extend_fun.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"

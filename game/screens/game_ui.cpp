@@ -12,7 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/services/extend_fun.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"

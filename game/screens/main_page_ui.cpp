@@ -4,7 +4,7 @@
 #include "engine/data/component_fields.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/screens/control_pop_in.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/native_ad_area.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/screens/skin_offer_cycle.h"
 #include "game/services/extend_fun.h"
 #include "game/services/resource_manager.h"

@@ -10,7 +10,7 @@
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
 #include "game/level/player.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/data/component_fields.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 
 namespace game {
 namespace {

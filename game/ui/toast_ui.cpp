@@ -3,7 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/data/component_fields.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/services/extend_fun.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 
 #include <string>
 
