@@ -137,6 +137,19 @@ TEST_F(RopeCuttingTest, AColliderWithoutTheCutterTagNeverTears) {
     EXPECT_TRUE(built.handler->lastCollisionArgs); // handled, just not cut
 }
 
+TEST_F(RopeCuttingTest, ARopeTouchingAnotherRopeCutsNothingEvenWhenItsIndexNamesTheKnife) {
+    built.handler->SimCount = 26;
+    // A rope-against-rope contact's second index is a simplex; here it equals the knife's collider index.
+    engine::rope::CollisionEvent e = contactEvent(0.f, 5, colliderIndex(*knife));
+    e.kind = engine::rope::ContactKind::particle;
+    built.handler->Solver_OnCollision(*built.solver, e);
+    EXPECT_EQ(tornCount(*built.rope), 0);
+    EXPECT_FALSE(built.handler->isFirstCut);
+    EXPECT_FALSE(built.handler->lastCollisionArgs);
+    cut(5); // the same contact against the knife does cut
+    EXPECT_TRUE(torn(*built.rope, 5));
+}
+
 TEST_F(RopeCuttingTest, ContactsOutsideTheRegistryTheSimplicesOrTheElementsAreSkipped) {
     built.handler->SimCount = 1000;
     touch(3, 0.f, 9999);                  // no such collider
