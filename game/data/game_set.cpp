@@ -15,6 +15,7 @@
 #include "engine/l10n/localization.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_store.h"
+#include "game/data/shortcuts.h"
 #include "game/debug/debug_console.h"
 #include "game/flow/game_manager.h"
 #include "game/data/archive_cipher.h"
@@ -23,8 +24,6 @@
 
 namespace game {
 namespace {
-
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 
 void StartupError(std::string_view what) {
     engine::log::error(std::string(texts::kLogStartupPrefix) + std::string(what));

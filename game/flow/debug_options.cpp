@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
 #include "game/texts.h"
@@ -9,8 +10,6 @@
 
 namespace game {
 namespace {
-
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 
 constexpr int kDebugCoins = 99999;
 

@@ -13,6 +13,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "game/data/game_set.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/level_seams.h"
 #include "game/ui/toast_ui.h"
 #include "game/services/audio_manager.h"
@@ -24,7 +25,6 @@
 namespace game {
 namespace {
 
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 UserData& Record() { return GameSet::instance().userData; }
 
 // Every object of the loaded scenes that is active in the hierarchy and carries `tag`.
@@ -47,6 +47,8 @@ engine::ParticleSystem* PlaceMusicNote(const engine::ParticleSystem& effect, eng
 }
 
 } // namespace
+
+GameManager* Manager() { return GameSet::instance().gameManager.get(); }
 
 // ------------------------------------------------------------------ creation and first frame
 

@@ -99,4 +99,7 @@ private:
     void ShowCoins(int coins);
 };
 
+// The game scene's manager, or null (a level tried on its own has none).
+GameManager* Manager();
+
 } // namespace game

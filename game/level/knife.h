@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/input/joysticks_panel.h"
+#include "game/level/knife_aim.h"
 
 namespace game {
 
@@ -15,19 +16,9 @@ class Cut final : public engine::Behaviour {
 public:
     engine::Ref<JoysticksPanel> touch;
     engine::Ref<engine::TrailRenderer> dao;
-    glm::vec3 lastHitPoint{16.f, 10.f, 0.f};
-
-    static constexpr float kRayLength = 100.f;
-    static constexpr float kTrailSeconds = 0.2f;
-    static constexpr float kTrailOffSeconds = 0.001f;
-    static constexpr float kTrailReturnSeconds = 0.1f;
+    glm::vec3 lastHitPoint = knife::kRestPoint;
 
     void onFrame() override;
-
-private:
-    void Aim();
-    void SetTrailTime(float seconds);
-    void SetTrailShown(bool on);
 };
 
 } // namespace game

@@ -6,8 +6,6 @@
 
 namespace game {
 
-GameManager* Manager() { return GameSet::instance().gameManager.get(); }
-
 void PlayConfiguredAudio(std::string Matter::*path) {
     GameSet& hub = GameSet::instance();
     if (AudioManager* sound = hub.audioManager.get(); sound && hub.matter) sound->PlayAudio((*hub.matter).*path);

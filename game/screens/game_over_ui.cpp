@@ -2,6 +2,7 @@
 
 #include "engine/core/saturating.h"
 #include "engine/data/component_fields.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
 #include "game/screens/control_pop_in.h"
@@ -23,18 +24,8 @@ constexpr int kTripleFactor = 3;
 // Every coin reward flies 30 coins (the flight caps at 30).
 constexpr int kFlightValue = 300;
 
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
-GameManager* Manager() { return GameSet::instance().gameManager.get(); }
 // The level as the player and the SDK count it (the record counts from 0).
 int ShownLevel() { return engine::saturatingAdd(GameSet::instance().userData.level, 1); }
-
-void LogGameEvent(std::string_view value) {
-    Sdk().LogEvent(std::string(texts::kGameEventCategory), std::string(texts::kGameEventKey), std::string(value));
-}
-
-void SetActive(const engine::Component* part, bool on) {
-    if (part) part->sceneObject().setActive(on);
-}
 
 std::string CoinText(int coins) { return std::string(texts::kCoinTextPrefix) + std::to_string(coins); }
 

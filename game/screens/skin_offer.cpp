@@ -4,6 +4,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "game/data/game_set.h"
+#include "game/data/shortcuts.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/native_ad_area.h"
@@ -22,19 +23,6 @@ constexpr float kDeclineDelaySeconds = 3.f;
 // The bar fills a quarter per level and is full on every fourth level.
 constexpr int kLevelsPerSkin = 4;
 constexpr int kPercentPerLevel = 25;
-
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
-
-void LogGameEvent(std::string_view value) {
-    Sdk().LogEvent(std::string(texts::kGameEventCategory), std::string(texts::kGameEventKey), std::string(value));
-}
-
-void SetActive(engine::SceneObject* object, bool on) {
-    if (object) object->setActive(on);
-}
-void SetActive(const engine::Component* part, bool on) {
-    if (part) part->sceneObject().setActive(on);
-}
 
 } // namespace
 
