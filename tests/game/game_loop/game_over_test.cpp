@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/toast_ui.h"
 #include "sdk/manager/nmx_sdk_manager.h"
-#include "tests/game/screens9/game_loop_fixture.h"
+#include "tests/game/game_loop/game_loop_fixture.h"
 
 namespace loop_test {
 namespace {

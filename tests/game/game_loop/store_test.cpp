@@ -7,7 +7,7 @@
 #include "game/screens/skin_button.h"
 #include "game/ui/toast_ui.h"
 #include "game/texts.h"
-#include "tests/game/screens9/game_loop_fixture.h"
+#include "tests/game/game_loop/game_loop_fixture.h"
 
 namespace loop_test {
 namespace {

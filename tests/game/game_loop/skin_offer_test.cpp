@@ -2,7 +2,7 @@
 // the offered skin, and the progress reward, claim and decline buttons.
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "tests/game/screens9/game_loop_fixture.h"
+#include "tests/game/game_loop/game_loop_fixture.h"
 
 namespace loop_test {
 namespace {

@@ -1,7 +1,7 @@
 // Three levels played in a row as a player plays them: start, win, collect, next level, with
 // the player record read back from disk after each step.
 #include "engine/ui/text.h"
-#include "tests/game/screens9/game_loop_fixture.h"
+#include "tests/game/game_loop/game_loop_fixture.h"
 
 namespace loop_test {
 namespace {
