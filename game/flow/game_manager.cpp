@@ -156,11 +156,12 @@ void GameManager::restart() {
     beObj = NowMap;
     NowMap = made;
 
-    ExtendFun::DelayDoSecond(*this, 0.1f, [this] {
-        if (beObj) engine::world().destroy(*beObj);
-        setMTBGM();
-        if (BGM) BGM->stop();
-        checkBGM();
+    ExtendFun::DelayDoSecond(*this, 0.1f, [self = engine::Ref<GameManager>(this)] {
+        if (!self) return;
+        if (self->beObj) engine::world().destroy(*self->beObj);
+        self->setMTBGM();
+        if (self->BGM) self->BGM->stop();
+        self->checkBGM();
     });
 }
 
@@ -238,9 +239,10 @@ void GameManager::FlyObj(engine::Transform& what, int value, glm::vec3 startPos,
     const int count = std::min(value, 30);
     engine::Ref<engine::Transform> coinTemplate(what);
     for (int i = 0; i < count; ++i) {
-        ExtendFun::DelayDoFrame(*this, i, [this, coinTemplate, i, count, startPos, endPos, call] {
-            if (!coinTemplate) return;
-            engine::SceneObject& coin = engine::data::clone(coinTemplate->sceneObject(), TopUINode.get());
+        ExtendFun::DelayDoFrame(*this, i, [self = engine::Ref<GameManager>(this), coinTemplate, i, count, startPos, endPos,
+                                           call] {
+            if (!self || !coinTemplate) return;
+            engine::SceneObject& coin = engine::data::clone(coinTemplate->sceneObject(), self->TopUINode.get());
             coin.transform().setPosition(startPos);
             const int dx = engine::Random::range(-200, 200);
             const int dy = engine::Random::range(-200, 200);
@@ -259,16 +261,19 @@ void GameManager::FlyObj(engine::Transform& what, int value, glm::vec3 startPos,
 
 void GameManager::CanUpDateCoin() {
     const int coins = Record().coin;
+    const engine::Ref<GameManager> self(this);
     engine::tween::to<int>(
-        this, [this] { return bad; },
-        [this](int shown) {
-            bad = shown;
-            ShowCoins(shown);
+        this, [self] { return self ? self->bad : 0; },
+        [self](int shown) {
+            if (!self) return;
+            self->bad = shown;
+            self->ShowCoins(shown);
         },
         coins, {.duration = 1.f})
-        .onComplete([this, coins] {
-            canUpDateCash = true;
-            bad = coins;
+        .onComplete([self, coins] {
+            if (!self) return;
+            self->canUpDateCash = true;
+            self->bad = coins;
         });
 }
 

@@ -9,9 +9,16 @@
 namespace game {
 
 void Load::onStart() {
+    const engine::Ref<Load> self(this);
     engine::tween::to<float>(
-        this, [this] { return jinduCount; }, [this](float v) { jinduCount = v; }, 0.9f, {.duration = 0.5f})
-        .onComplete([this] { com = true; });
+        this, [self] { return self ? self->jinduCount : 0.f; },
+        [self](float v) {
+            if (self) self->jinduCount = v;
+        },
+        0.9f, {.duration = 0.5f})
+        .onComplete([self] {
+            if (self) self->com = true;
+        });
 }
 
 void Load::onFrame() {

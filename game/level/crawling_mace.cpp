@@ -36,7 +36,9 @@ void mace::onStart() {
 
 void mace::Zhuan() {
     if (!isZhuan) {
-        ExtendFun::DelayDoSecond(*this, kWaitSeconds, [this] { Zhuan(); });
+        ExtendFun::DelayDoSecond(*this, kWaitSeconds, [self = engine::Ref<mace>(this)] {
+            if (self) self->Zhuan();
+        });
         return;
     }
     RunEdge(0);
@@ -57,9 +59,12 @@ void mace::RunEdge(int edge) {
     engine::tween::Tween leg = horizontal ? engine::tween::moveX(transform(), corner->position().x, move)
                                           : engine::tween::moveY(transform(), corner->position().y, move);
     const float facing = 90.f * float(edge + 1);
-    leg.onComplete([this, edge, facing] {
-        engine::tween::rotateTo(transform(), glm::vec3(0.f, 0.f, facing), {.duration = kTurnSeconds})
-            .onComplete([this, edge] { RunEdge(edge + 1); });
+    leg.onComplete([self = engine::Ref<mace>(this), edge, facing] {
+        if (!self) return;
+        engine::tween::rotateTo(self->transform(), glm::vec3(0.f, 0.f, facing), {.duration = kTurnSeconds})
+            .onComplete([self, edge] {
+                if (self) self->RunEdge(edge + 1);
+            });
     });
 }
 

@@ -27,8 +27,8 @@ void ZHAOZE::onTriggerEnter(engine::Collider& other) {
         if (!target) return;
         engine::Transform& placement = hero->transform();
         engine::tween::moveY(placement, target->position().y, {.duration = kSinkSeconds})
-            .onComplete([&placement, point = LuoPos] {
-                if (point) engine::tween::moveX(placement, point->position().x, {.duration = kSlideSeconds});
+            .onComplete([placed = engine::Ref<engine::Transform>(&placement), point = LuoPos] {
+                if (placed && point) engine::tween::moveX(*placed, point->position().x, {.duration = kSlideSeconds});
             });
         return;
     }

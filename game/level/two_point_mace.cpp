@@ -24,14 +24,18 @@ void maceB::onStart() {
 
 void maceB::Zhuan() {
     if (!isZhuan) {
-        ExtendFun::DelayDoSecond(*this, kWaitSeconds, [this] { Zhuan(); });
+        ExtendFun::DelayDoSecond(*this, kWaitSeconds, [self = engine::Ref<maceB>(this)] {
+            if (self) self->Zhuan();
+        });
         return;
     }
     if (!Pos1 || !Pos2) return;
     const engine::tween::Options move{.speed = is41 ? kFastSpeed : kSpeed, .ease = engine::tween::Ease::Linear};
-    engine::tween::moveTo(transform(), Pos1->position(), move).onComplete([this, move] {
-        if (!Pos2) return;
-        engine::tween::moveTo(transform(), Pos2->position(), move).onComplete([this] { Zhuan(); });
+    engine::tween::moveTo(transform(), Pos1->position(), move).onComplete([self = engine::Ref<maceB>(this), move] {
+        if (!self || !self->Pos2) return;
+        engine::tween::moveTo(self->transform(), self->Pos2->position(), move).onComplete([self] {
+            if (self) self->Zhuan();
+        });
     });
 }
 

@@ -55,21 +55,23 @@ void GameOverUI::ShowWin() {
     SetActive(FailUI.get(), false);
     SetActive(WinUI.get(), true);
     SetActive(CoinBtn1.get(), false);
-    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [this] {
-        if (CoinBtn1) PopInControl(CoinBtn1->transform());
+    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self && self->CoinBtn1) PopInControl(self->CoinBtn1->transform());
     });
     ShowSkin();
 }
 
 void GameOverUI::ShowLoss() {
     Sdk().LevelEnd(ShownLevel(), sdk::StageResult::StageFail);
-    ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
+    ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self) ShowNativeIn(self->native.get());
+    });
     LogGameEvent(texts::kEventLoss);
     SetActive(WinUI.get(), false);
     SetActive(FailUI.get(), true);
     SetActive(ReviveBtn1.get(), false);
-    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [this] {
-        if (ReviveBtn1) PopInControl(ReviveBtn1->transform());
+    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self && self->ReviveBtn1) PopInControl(self->ReviveBtn1->transform());
     });
 }
 

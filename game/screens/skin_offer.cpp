@@ -36,13 +36,17 @@ void GameOverUI::ShowSkin() {
         allHave = true;
         engine::log::info(texts::kLogOfferAllOwned);
         SetActive(skinObj.get(), false);
-        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
+        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+            if (self) ShowNativeIn(self->native.get());
+        });
         return;
     }
     allHave = false;
     const int progress = engine::saturatingAdd(record.level, 1) % kLevelsPerSkin;
     if (progress != 0) {
-        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
+        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+            if (self) ShowNativeIn(self->native.get());
+        });
         LogGameEvent(texts::kEventSkinProgress);
         SetActive(To100Btn.get(), true);
         SetActive(SkinGet.get(), false);
@@ -92,7 +96,9 @@ void GameOverUI::SetProgress(float fill, const std::string& text) {
 void GameOverUI::PopInClaimPanel() {
     if (engine::SceneObject* panel = SkinGet.get()) PopInControl(panel->transform());
     SetActive(noTBtn.get(), false);
-    ExtendFun::DelayDoSecond(*this, kDeclineDelaySeconds, [this] { SetActive(noTBtn.get(), true); });
+    ExtendFun::DelayDoSecond(*this, kDeclineDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self) SetActive(self->noTBtn.get(), true);
+    });
 }
 
 void GameOverUI::TO100Btn() {

@@ -15,7 +15,9 @@ void ToastUI::ShowUI(const std::string& data) {
     PlayToastSound();
     UI::ShowUI(data);
     if (engine::Text* label = msg.get()) label->text = data;
-    ExtendFun::DelayDoSecond(*this, kToastSeconds, [this] { engine::world().destroy(sceneObject()); });
+    ExtendFun::DelayDoSecond(*this, kToastSeconds, [self = engine::Ref<ToastUI>(this)] {
+        if (self) engine::world().destroy(self->sceneObject());
+    });
 }
 
 } // namespace game
