@@ -9,7 +9,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/l10n/localization.h"
 #include "engine/ui/event_system.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/game_layers.h"
 #include "game/services/resource_manager.h"
 #include "game/texts.h"

@@ -18,7 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/data_directory.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "meshsplit/demo/demo_scene.h"
 
 int main(int argc, char** argv) {

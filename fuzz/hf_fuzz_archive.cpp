@@ -8,7 +8,7 @@
 #include "engine/assets/asset_archive.h"
 #include "engine/assets/text_asset.h"
 #include "fuzz_support.h"
-#include "game/services/encypt.h"
+#include "game/data/archive_cipher.h"
 
 namespace {
 

@@ -91,7 +91,7 @@ private:
     std::vector<int> simplices_;
     std::vector<int> simplexOfParticle_;
     CollisionEvent colliderEvent_;
-    CollisionEvent particleEvent_;
+    CollisionEvent particleEvent_{ContactKind::particle, {}};
     StepContext context_;
     std::vector<ParticlePair> pairs_;
     std::vector<std::vector<Reach>> reach_; // per rope, reused between steps

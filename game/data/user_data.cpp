@@ -4,7 +4,7 @@
 
 #include "engine/core/json_reading.h"
 #include "engine/core/saturating.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 
 namespace game {

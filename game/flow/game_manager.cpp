@@ -12,9 +12,10 @@
 #include "engine/render/render_codecs.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/level_seams.h"
-#include "game/screens/toast_ui.h"
+#include "game/ui/toast_ui.h"
 #include "game/services/audio_manager.h"
 #include "game/services/extend_fun.h"
 #include "game/services/resource_manager.h"
@@ -24,7 +25,6 @@
 namespace game {
 namespace {
 
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 UserData& Record() { return GameSet::instance().userData; }
 
 // Every object of the loaded scenes that is active in the hierarchy and carries `tag`.
@@ -47,6 +47,8 @@ engine::ParticleSystem* PlaceMusicNote(const engine::ParticleSystem& effect, eng
 }
 
 } // namespace
+
+GameManager* Manager() { return GameSet::instance().gameManager.get(); }
 
 // ------------------------------------------------------------------ creation and first frame
 
@@ -154,11 +156,12 @@ void GameManager::restart() {
     beObj = NowMap;
     NowMap = made;
 
-    ExtendFun::DelayDoSecond(*this, 0.1f, [this] {
-        if (beObj) engine::world().destroy(*beObj);
-        setMTBGM();
-        if (BGM) BGM->stop();
-        checkBGM();
+    ExtendFun::DelayDoSecond(*this, 0.1f, [self = engine::Ref<GameManager>(this)] {
+        if (!self) return;
+        if (self->beObj) engine::world().destroy(*self->beObj);
+        self->setMTBGM();
+        if (self->BGM) self->BGM->stop();
+        self->checkBGM();
     });
 }
 
@@ -236,9 +239,10 @@ void GameManager::FlyObj(engine::Transform& what, int value, glm::vec3 startPos,
     const int count = std::min(value, 30);
     engine::Ref<engine::Transform> coinTemplate(what);
     for (int i = 0; i < count; ++i) {
-        ExtendFun::DelayDoFrame(*this, i, [this, coinTemplate, i, count, startPos, endPos, call] {
-            if (!coinTemplate) return;
-            engine::SceneObject& coin = engine::data::clone(coinTemplate->sceneObject(), TopUINode.get());
+        ExtendFun::DelayDoFrame(*this, i, [self = engine::Ref<GameManager>(this), coinTemplate, i, count, startPos, endPos,
+                                           call] {
+            if (!self || !coinTemplate) return;
+            engine::SceneObject& coin = engine::data::clone(coinTemplate->sceneObject(), self->TopUINode.get());
             coin.transform().setPosition(startPos);
             const int dx = engine::Random::range(-200, 200);
             const int dy = engine::Random::range(-200, 200);
@@ -257,16 +261,19 @@ void GameManager::FlyObj(engine::Transform& what, int value, glm::vec3 startPos,
 
 void GameManager::CanUpDateCoin() {
     const int coins = Record().coin;
+    const engine::Ref<GameManager> self(this);
     engine::tween::to<int>(
-        this, [this] { return bad; },
-        [this](int shown) {
-            bad = shown;
-            ShowCoins(shown);
+        this, [self] { return self ? self->bad : 0; },
+        [self](int shown) {
+            if (!self) return;
+            self->bad = shown;
+            self->ShowCoins(shown);
         },
         coins, {.duration = 1.f})
-        .onComplete([this, coins] {
-            canUpDateCash = true;
-            bad = coins;
+        .onComplete([self, coins] {
+            if (!self) return;
+            self->canUpDateCash = true;
+            self->bad = coins;
         });
 }
 

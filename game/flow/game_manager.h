@@ -20,7 +20,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 
@@ -98,5 +98,8 @@ private:
     engine::SceneObject* InstantiateMap(std::size_t index);
     void ShowCoins(int coins);
 };
+
+// The game scene's manager, or null (a level tried on its own has none).
+GameManager* Manager();
 
 } // namespace game

@@ -8,7 +8,7 @@
 #include "engine/rope/rope_collider.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/hazards/bezier_tween.h"
 #include "game/hazards/knock_away.h"
 #include "game/level/kill_protocol.h"

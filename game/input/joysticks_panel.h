@@ -17,7 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
-#include "game/input/event_on_pointer_event.h"
+#include "game/input/pointer_relay.h"
 
 namespace game {
 

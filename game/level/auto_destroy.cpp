@@ -8,7 +8,9 @@
 namespace game {
 
 void AutoDestroy::onCreate() {
-    ExtendFun::DelayDoSecond(*this, time, [this] { engine::world().destroy(sceneObject()); });
+    ExtendFun::DelayDoSecond(*this, time, [self = engine::Ref<AutoDestroy>(this)] {
+        if (self) engine::world().destroy(self->sceneObject());
+    });
 }
 
 HF_COMPONENT(AutoDestroy, time)

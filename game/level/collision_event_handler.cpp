@@ -8,11 +8,11 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/rope/collider_registry.h"
-#include "game/flow/game_set.h"
-#include "game/level/mace.h"
-#include "game/level/mace_b.h"
+#include "game/data/game_set.h"
+#include "game/level/crawling_mace.h"
+#include "game/level/two_point_mace.h"
 #include "game/level/player.h"
-#include "game/level/zhuanzhou.h"
+#include "game/level/axle.h"
 #include "game/services/audio_manager.h"
 #include "game/texts.h"
 
@@ -66,10 +66,11 @@ void CollisionEventHandler::Solver_OnCollision(engine::rope::RopeSolver&, const 
     if (!solver) return;
     const std::vector<int>& simplices = solver->simplices();
     const engine::rope::ColliderRegistry& colliders = engine::rope::ColliderRegistry::get();
+    // Only a collider can be the knife; a rope touching another rope cuts nothing.
+    if (e.kind != engine::rope::ContactKind::collider) return;
     bool handled = false;
     for (const engine::rope::Contact& contact : e.contacts) {
         if (!(double(contact.distance) < kCutDistance)) continue;
-        // Both events' second body index is read as a collider index.
         const engine::Collider* collider = colliders.collider(contact.bodyB);
         if (!collider) continue;
         if (contact.bodyA < 0 || std::size_t(contact.bodyA) >= simplices.size()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // Cuts the rope of its solver wherever the knife touches it. It listens to both contact events
-// of the solver on its object; a close enough contact with a cutter-tagged collider tears the
+// of the solver on its object and reads only the rope-against-collider ones (a rope touching
+// another rope cuts nothing); a close enough contact with a cutter-tagged collider tears the
 // rope's element at the touched particle. The rope's first tear also vibrates, plays the rope
 // snap and releases what hangs on the rope's far end (the hero loses a rope, an axle starts to
 // spin, a mace starts to move); later tears only tear.

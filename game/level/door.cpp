@@ -12,7 +12,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/kill_protocol.h"
 #include "game/level/level_services.h"
 #include "game/level/player.h"
@@ -43,7 +43,9 @@ void door::onTriggerEnter(engine::Collider& other) {
         animator->setBool(texts::kAnimWalk, false);
         animator->transform().setEulerAngles(glm::vec3(0.f, kFacingYaw, 0.f));
     });
-    ExtendFun::DelayDoSecond(*this, kSlideSeconds + kOpenDelay, [this, held] { Open(held); });
+    ExtendFun::DelayDoSecond(*this, kSlideSeconds + kOpenDelay, [self = engine::Ref<door>(this), held] {
+        if (self) self->Open(held);
+    });
 }
 
 void door::Open(const engine::Ref<Player>& hero) {

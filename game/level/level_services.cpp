@@ -1,12 +1,10 @@
 #include "game/level/level_services.h"
 
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/audio_manager.h"
 
 namespace game {
-
-GameManager* Manager() { return GameSet::instance().gameManager.get(); }
 
 void PlayConfiguredAudio(std::string Matter::*path) {
     GameSet& hub = GameSet::instance();

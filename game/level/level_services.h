@@ -7,10 +7,6 @@
 
 namespace game {
 
-class GameManager;
-
-// The game scene's manager, or null.
-GameManager* Manager();
 // Plays the configured sound `path` (a Matter field) through the scene's sound player.
 void PlayConfiguredAudio(std::string Matter::*path);
 // Asks the win and loss screen for the win (true) or the loss (false) form.

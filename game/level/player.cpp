@@ -15,7 +15,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_system.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/blood.h"
 #include "game/level/level_services.h"
 #include "game/services/extend_fun.h"
@@ -105,10 +105,11 @@ void Player::SetSkin() {
     worn.transform().setEulerAngles(glm::vec3(0.f, kModelYaw, 0.f));
 
     // The blood marker settles on its first frame; look for the emitter once it has.
-    ExtendFun::DelayDoSecond(*this, kBloodLookupDelay, [this] {
+    ExtendFun::DelayDoSecond(*this, kBloodLookupDelay, [self = engine::Ref<Player>(this)] {
+        if (!self) return;
         Blood* marker = nullptr;
-        if (engine::Animator* animator = ani.get()) marker = animator->sceneObject().getComponentInChildren<Blood>();
-        BloodP = marker ? marker->sceneObject().getComponent<engine::ParticleSystem>() : nullptr;
+        if (engine::Animator* animator = self->ani.get()) marker = animator->sceneObject().getComponentInChildren<Blood>();
+        self->BloodP = marker ? marker->sceneObject().getComponent<engine::ParticleSystem>() : nullptr;
     });
 
     engine::Transform* waist = worn.transform().find(texts::kWaistRopeName);
@@ -224,9 +225,12 @@ void Player::GameOver() {
     PlayConfiguredAudio(&Matter::DeadAudio_Url);
     if (BloodP) BloodP->stop();
     AimBlood();
-    ExtendFun::DelayDoSecond(*this, 1.f, [this] {
-        AimBlood();
-        ExtendFun::DelayDoSecond(*this, 1.f, [this] { AimBlood(); });
+    ExtendFun::DelayDoSecond(*this, 1.f, [self = engine::Ref<Player>(this)] {
+        if (!self) return;
+        self->AimBlood();
+        ExtendFun::DelayDoSecond(*self, 1.f, [self] {
+            if (self) self->AimBlood();
+        });
     });
 }
 
@@ -277,13 +281,15 @@ void Player::CheckFall() {
     const bool onGround = std::any_of(found.begin(), found.end(), isGroundCollider);
     if (!CutOver) return; // while he hangs, the fall state never changes
     if (onGround) {
-        ExtendFun::DelayDoSecond(*this, kFallEndDelay, [this] { isFall = false; });
+        ExtendFun::DelayDoSecond(*this, kFallEndDelay, [self = engine::Ref<Player>(this)] {
+            if (self) self->isFall = false;
+        });
         if (ani) ani->setBool(texts::kAnimFall, false);
         if (!landingSoundPlayed) {
             landingSoundPlayed = true;
             PlayConfiguredAudio(&Matter::luodiAudio_Url);
-            ExtendFun::DelayDoSecond(*this, kLandingEffectDelay, [this] {
-                if (fallEff) fallEff->play();
+            ExtendFun::DelayDoSecond(*this, kLandingEffectDelay, [self = engine::Ref<Player>(this)] {
+                if (self && self->fallEff) self->fallEff->play();
             });
         }
         return;
@@ -296,47 +302,49 @@ void Player::CheckFall() {
 // ------------------------------------------------------------------ bubble and win
 
 void Player::ChatPop() {
-    ExtendFun::DelayDoSecond(*this, kChatInterval, [this] {
+    ExtendFun::DelayDoSecond(*this, kChatInterval, [self = engine::Ref<Player>(this)] {
+        if (!self) return;
         GameManager* manager = Manager();
         if (manager && manager->isStart) {
-            setShown(ChatText.get(), true);
-            setShown(ChatImg.get(), true);
+            setShown(self->ChatText.get(), true);
+            setShown(self->ChatImg.get(), true);
             // The bubble goes to the side away from the nearer screen edge.
-            const float x = transform().position().x;
+            const float x = self->transform().position().x;
             if (x != 0.f) {
                 const float side = x > 0.f ? -kChatOffset : kChatOffset;
-                if (ChatImg) {
-                    ChatImg->transform().localScale = glm::vec3(x > 0.f ? 1.f : -1.f, 1.f, 1.f);
-                    ChatImg->transform().localPosition = glm::vec3(side, 0.f, 0.f);
+                if (self->ChatImg) {
+                    self->ChatImg->transform().localScale = glm::vec3(x > 0.f ? 1.f : -1.f, 1.f, 1.f);
+                    self->ChatImg->transform().localPosition = glm::vec3(side, 0.f, 0.f);
                 }
-                if (ChatText) {
-                    engine::Transform& text = ChatText->transform();
+                if (self->ChatText) {
+                    engine::Transform& text = self->ChatText->transform();
                     text.localPosition = glm::vec3(side, text.localPosition.y, 0.f);
                 }
             }
-            ExtendFun::DelayDoSecond(*this, kChatShown, [this] {
-                setShown(ChatText.get(), false);
-                setShown(ChatImg.get(), false);
+            ExtendFun::DelayDoSecond(*self, kChatShown, [self] {
+                if (!self) return;
+                setShown(self->ChatText.get(), false);
+                setShown(self->ChatImg.get(), false);
             });
         }
-        ChatPop();
+        self->ChatPop();
     });
 }
 
 void Player::Succed() {
     if (isDead) return;
     if (ani) ani->setBool(texts::kAnimWin, true);
-    ExtendFun::DelayDoSecond(*this, kWinPoseSeconds, [this] {
-        if (isDead) return;
-        if (ani) {
-            ani->setBool(texts::kAnimWin, false);
-            ani->setBool(texts::kAnimWalk, true);
-            ani->transform().setRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+    ExtendFun::DelayDoSecond(*this, kWinPoseSeconds, [self = engine::Ref<Player>(this)] {
+        if (!self || self->isDead) return;
+        if (engine::Animator* animator = self->ani.get()) {
+            animator->setBool(texts::kAnimWin, false);
+            animator->setBool(texts::kAnimWalk, true);
+            animator->transform().setRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
         }
         engine::log::info(texts::kLogHeroWinWalk);
-        engine::tween::moveZ(transform(), kWinWalkDepth, {.duration = kWinWalkSeconds}).onComplete([this] {
+        engine::tween::moveZ(self->transform(), kWinWalkDepth, {.duration = kWinWalkSeconds}).onComplete([self] {
             engine::log::info(texts::kLogHeroWinWalkDone);
-            if (!isDead) ShowGameOver(true);
+            if (self && !self->isDead) ShowGameOver(true);
         });
     });
 }

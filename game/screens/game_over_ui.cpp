@@ -2,11 +2,12 @@
 
 #include "engine/core/saturating.h"
 #include "engine/data/component_fields.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/native_ad_area.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/services/extend_fun.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
@@ -23,18 +24,8 @@ constexpr int kTripleFactor = 3;
 // Every coin reward flies 30 coins (the flight caps at 30).
 constexpr int kFlightValue = 300;
 
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
-GameManager* Manager() { return GameSet::instance().gameManager.get(); }
 // The level as the player and the SDK count it (the record counts from 0).
 int ShownLevel() { return engine::saturatingAdd(GameSet::instance().userData.level, 1); }
-
-void LogGameEvent(std::string_view value) {
-    Sdk().LogEvent(std::string(texts::kGameEventCategory), std::string(texts::kGameEventKey), std::string(value));
-}
-
-void SetActive(const engine::Component* part, bool on) {
-    if (part) part->sceneObject().setActive(on);
-}
 
 std::string CoinText(int coins) { return std::string(texts::kCoinTextPrefix) + std::to_string(coins); }
 
@@ -64,21 +55,23 @@ void GameOverUI::ShowWin() {
     SetActive(FailUI.get(), false);
     SetActive(WinUI.get(), true);
     SetActive(CoinBtn1.get(), false);
-    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [this] {
-        if (CoinBtn1) PopInControl(CoinBtn1->transform());
+    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self && self->CoinBtn1) PopInControl(self->CoinBtn1->transform());
     });
     ShowSkin();
 }
 
 void GameOverUI::ShowLoss() {
     Sdk().LevelEnd(ShownLevel(), sdk::StageResult::StageFail);
-    ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
+    ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self) ShowNativeIn(self->native.get());
+    });
     LogGameEvent(texts::kEventLoss);
     SetActive(WinUI.get(), false);
     SetActive(FailUI.get(), true);
     SetActive(ReviveBtn1.get(), false);
-    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [this] {
-        if (ReviveBtn1) PopInControl(ReviveBtn1->transform());
+    ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self && self->ReviveBtn1) PopInControl(self->ReviveBtn1->transform());
     });
 }
 

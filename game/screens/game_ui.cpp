@@ -4,15 +4,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/data/component_fields.h"
-#include "engine/physics/colliders.h"
-#include "engine/physics/layers.h"
-#include "engine/physics/physics_world.h"
-#include "engine/render/camera.h"
 #include "engine/rope/rope_collider.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
-#include "game/screens/screen_sounds.h"
+#include "game/level/knife_aim.h"
+#include "game/data/game_set.h"
+#include "game/ui/screen_sounds.h"
 #include "game/services/extend_fun.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
@@ -20,16 +18,10 @@
 namespace game {
 namespace {
 
-constexpr float kRayLength = 100;
-constexpr float kTrailSeconds = 0.2f;
-constexpr float kTrailOffSeconds = 0.001f;
-constexpr float kTrailReturnSeconds = 0.1f;
 constexpr glm::vec3 kHandHintEnd{-157, 233, 0};
 constexpr float kHandHintSeconds = 1.5f;
 constexpr int kHandHintPlays = 3;
 constexpr float kHintShrinkSeconds = 0.5f;
-
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 
 // The level as the player and the SDK count it (the record counts from 0).
 int shownLevel() { return engine::saturatingAdd(GameSet::instance().userData.level, 1); }
@@ -46,18 +38,11 @@ void GameUI::onStart() {
 void GameUI::OnTouch(bool isOn, glm::vec3 pos) {
     if (!isOn) {
         click = false;
-        SetTrailTime(kTrailOffSeconds);
-        SetTrailShown(false);
+        knife::EndStroke(dao);
         return;
     }
     click = true;
-    SetTrailTime(kTrailSeconds);
-    // Hidden while the target jumps to the new touch, so no streak is drawn from the old place.
-    SetTrailShown(false);
-    engine::Ref<GameUI> self(this);
-    ExtendFun::DelayDoSecond(*this, kTrailReturnSeconds, [self] {
-        if (GameUI* screen = self.get()) screen->SetTrailShown(true);
-    });
+    knife::StartStroke(*this, &GameUI::dao);
     PointerRay(pos);
     // The knife cuts from the first moment of the touch, but not along its jump to it.
     if (engine::Transform* target = Tar.get())
@@ -67,28 +52,15 @@ void GameUI::OnTouch(bool isOn, glm::vec3 pos) {
 
 void GameUI::OnDragPointer(glm::vec2 drag) {
     PointerRay({drag.x, drag.y, 0.f});
-    SetTrailTime(kTrailSeconds);
+    knife::SetTrailTime(dao, knife::kTrailSeconds);
 }
 
 void GameUI::PointerRay(glm::vec3 screenPoint) {
     bag = screenPoint;
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
-    const engine::Ray ray = camera->screenPointToRay(screenPoint);
-    const std::uint32_t knifeLayer = engine::Layers::bit(engine::Layers::nameToLayer(texts::kKnifeLayer));
-    const auto hit = engine::world().system<engine::PhysicsWorld>().raycast(ray.origin, ray.direction, kRayLength,
-                                                                            knifeLayer);
-    if (!hit || !hit->collider || !hit->collider->compareTag(texts::kKnifeSurfaceTag)) return;
-    bag = hit->point;
-    if (engine::Transform* target = Tar.get()) target->setPosition(hit->point);
-}
-
-void GameUI::SetTrailTime(float seconds) {
-    if (engine::TrailRenderer* trail = dao.get()) trail->time = seconds;
-}
-
-void GameUI::SetTrailShown(bool on) {
-    if (engine::TrailRenderer* trail = dao.get()) trail->sceneObject().setActive(on);
+    const std::optional<glm::vec3> point = knife::AimAt(screenPoint);
+    if (!point) return;
+    bag = *point;
+    if (engine::Transform* target = Tar.get()) target->setPosition(*point);
 }
 
 void GameUI::ShowUI() {

@@ -17,7 +17,8 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "game/input/joysticks_panel.h"
-#include "game/screens/ui.h"
+#include "game/level/knife_aim.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ public:
     engine::Ref<JoysticksPanel> touch;
     engine::Ref<engine::Transform> Tar;
     bool click = false;
-    glm::vec3 bag{16, 10, 0};
+    glm::vec3 bag = knife::kRestPoint;
     engine::Ref<engine::TrailRenderer> dao;
     engine::Ref<engine::Transform> xian;
     engine::Ref<engine::Transform> hand;
@@ -44,8 +45,6 @@ public:
 
 private:
     void PointerRay(glm::vec3 screenPoint);
-    void SetTrailTime(float seconds);
-    void SetTrailShown(bool on);
     void PlayHandHint();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main page: start, store and settings buttons.
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
-#include "game/screens/screen_sounds.h"
+#include "game/data/game_set.h"
+#include "game/ui/screen_sounds.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 // showing hid) and to the main page's ShowUI.
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 

@@ -3,11 +3,12 @@
 #include "engine/core/saturating.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
+#include "game/data/shortcuts.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/native_ad_area.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/screens/skin_offer_cycle.h"
 #include "game/services/extend_fun.h"
 #include "game/services/resource_manager.h"
@@ -23,19 +24,6 @@ constexpr float kDeclineDelaySeconds = 3.f;
 constexpr int kLevelsPerSkin = 4;
 constexpr int kPercentPerLevel = 25;
 
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
-
-void LogGameEvent(std::string_view value) {
-    Sdk().LogEvent(std::string(texts::kGameEventCategory), std::string(texts::kGameEventKey), std::string(value));
-}
-
-void SetActive(engine::SceneObject* object, bool on) {
-    if (object) object->setActive(on);
-}
-void SetActive(const engine::Component* part, bool on) {
-    if (part) part->sceneObject().setActive(on);
-}
-
 } // namespace
 
 void GameOverUI::ShowSkin() {
@@ -48,13 +36,17 @@ void GameOverUI::ShowSkin() {
         allHave = true;
         engine::log::info(texts::kLogOfferAllOwned);
         SetActive(skinObj.get(), false);
-        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
+        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+            if (self) ShowNativeIn(self->native.get());
+        });
         return;
     }
     allHave = false;
     const int progress = engine::saturatingAdd(record.level, 1) % kLevelsPerSkin;
     if (progress != 0) {
-        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [this] { ShowNativeIn(native.get()); });
+        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+            if (self) ShowNativeIn(self->native.get());
+        });
         LogGameEvent(texts::kEventSkinProgress);
         SetActive(To100Btn.get(), true);
         SetActive(SkinGet.get(), false);
@@ -104,7 +96,9 @@ void GameOverUI::SetProgress(float fill, const std::string& text) {
 void GameOverUI::PopInClaimPanel() {
     if (engine::SceneObject* panel = SkinGet.get()) PopInControl(panel->transform());
     SetActive(noTBtn.get(), false);
-    ExtendFun::DelayDoSecond(*this, kDeclineDelaySeconds, [this] { SetActive(noTBtn.get(), true); });
+    ExtendFun::DelayDoSecond(*this, kDeclineDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
+        if (self) SetActive(self->noTBtn.get(), true);
+    });
 }
 
 void GameOverUI::TO100Btn() {

@@ -7,10 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/component_fields.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/player.h"
-#include "game/screens/screen_sounds.h"
+#include "game/ui/screen_sounds.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 
@@ -19,14 +20,8 @@ namespace {
 
 constexpr int kFlightValue = 300; // 30 coins fly
 
-GameManager* Manager() { return GameSet::instance().gameManager.get(); }
-
 bool AnyLocked(const UserData& record) {
     return std::any_of(record.skinList.begin(), record.skinList.end(), [](const UserSkinData& s) { return !s.isHave; });
-}
-
-void SetActive(engine::SceneObject* object, bool on) {
-    if (object) object->setActive(on);
 }
 
 // The record entries of the configured skins that are not owned, in store order. A locked entry

@@ -12,7 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scrollbar.h"
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/audio_clip.h"
 #include "engine/core/world.h"
 #include "engine/data/component_fields.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/resource_manager.h"
 
 namespace game {

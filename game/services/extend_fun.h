@@ -3,7 +3,11 @@
 // handle: it is dropped, without running, when its runner's object is deactivated or destroyed
 // before it falls due (the runner's routines end with it).
 //
-//   ExtendFun::DelayDoSecond(*this, 0.5f, [this] { Scan(); });
+// The call holds a weak handle to its owner, never a raw `this`:
+//
+//   ExtendFun::DelayDoSecond(*this, 0.5f, [self = engine::Ref<Cat>(this)] {
+//       if (self) self->Scan();
+//   });
 #include <functional>
 #include <unordered_map>
 

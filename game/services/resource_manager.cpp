@@ -11,7 +11,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/log.h"
 #include "engine/data/template_cache.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/scene_data_sources.h"
 #include "game/texts.h"
 

@@ -23,7 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
-#include "game/services/d_singleton.h"
+#include "game/services/self_made_singleton.h"
 
 namespace game {
 

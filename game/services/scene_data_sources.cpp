@@ -13,7 +13,7 @@
 #include "engine/data/data_sources.h"
 #include "engine/physics/layers.h"
 #include "engine/render/material.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/resource_manager.h"
 
 namespace game {

@@ -13,9 +13,12 @@ TEST_F(EventsTest, BothContactEventsAreRaisedEveryStepWhileSubscribed) {
     BuiltRope built = makeRope({0, 5, 0}, {1, 5, 0});
     int colliderEvents = 0, particleEvents = 0;
     const int c = built.solver.colliderContacts.subscribe(
-        [&](rope::RopeSolver& s, const rope::CollisionEvent&) { colliderEvents += &s == &built.solver; });
-    built.solver.particleContacts.subscribe(
-        [&](rope::RopeSolver& s, const rope::CollisionEvent& e) { particleEvents += &s == &built.solver && e.contacts.empty(); });
+        [&](rope::RopeSolver& s, const rope::CollisionEvent& e) {
+            colliderEvents += &s == &built.solver && e.kind == rope::ContactKind::collider;
+        });
+    built.solver.particleContacts.subscribe([&](rope::RopeSolver& s, const rope::CollisionEvent& e) {
+        particleEvents += &s == &built.solver && e.contacts.empty() && e.kind == rope::ContactKind::particle;
+    });
     step(3);
     EXPECT_EQ(colliderEvents, 3);
     EXPECT_EQ(particleEvents, 3);

@@ -18,7 +18,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/harness/game_harness.h"

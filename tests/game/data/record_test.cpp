@@ -6,7 +6,7 @@
 #include "engine/storage/save_store.h"
 #include "game/data/matter.h"
 #include "game/data/user_data.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 #include "tests/game/flow_support/flow_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/flow_support/recording_sdk.h"

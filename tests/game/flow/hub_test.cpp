@@ -10,9 +10,10 @@
 #include "engine/core/world.h"
 #include "engine/l10n/localization.h"
 #include "engine/storage/save_store.h"
+#include "game/data/shortcuts.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
-#include "game/screens/toast_ui.h"
+#include "game/data/game_set.h"
+#include "game/ui/toast_ui.h"
 #include "game/texts.h"
 #include "sdk/callbacks/nmx_sdk_callback.h"
 #include "sdk/manager/nmx_sdk_manager.h"
@@ -23,9 +24,8 @@ namespace {
 using flow_test::FlowTest;
 using game::AllShake;
 using game::GameSet;
+using game::Sdk;
 namespace texts = game::texts;
-
-sdk::NMXSDKManager& Sdk() { return sdk::NMXSingleton<sdk::NMXSDKManager>::Instance(); }
 
 struct ShakeCase {
     AllShake kind;

@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
-#include "game/flow/game_set.h"
-#include "game/flow/load.h"
+#include "game/data/game_set.h"
+#include "game/flow/loading_screen.h"
 #include "game/texts.h"
 #include "tests/game/flow_support/flow_fixture.h"
 

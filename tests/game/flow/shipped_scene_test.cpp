@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/resource_manager.h"
 #include "game/texts.h"
 #include "tests/game/flow_support/flow_fixture.h"

@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/save_store.h"
 #include "game/debug/game_fps.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/texts.h"
 #include "tests/game/flow_support/flow_fixture.h"
 

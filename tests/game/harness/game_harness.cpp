@@ -11,7 +11,7 @@
 #include "engine/l10n/localization.h"
 #include "engine/physics/layers.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "sdk/callbacks/nmx_sdk_callback.h"
 #include "sdk/dispatch/loom.h"
 

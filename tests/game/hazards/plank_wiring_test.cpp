@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/rope/rope_torn_event.h"
-#include "game/level/ban.h"
-#include "game/level/cut_end.h"
+#include "game/level/plank.h"
+#include "game/level/plank_ropes.h"
 #include "tests/game/hazards/hazard_fixture.h"
 
 namespace hazardtest {

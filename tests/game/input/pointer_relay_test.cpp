@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/input/event_on_pointer_event.h"
+#include "game/input/pointer_relay.h"
 #include "input_fixture.h"
 
 namespace gameinput {

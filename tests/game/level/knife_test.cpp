@@ -14,9 +14,9 @@
 #include "engine/render/render_texts.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween_system.h"
-#include "game/level/ban.h"
-#include "game/level/cut.h"
-#include "game/level/cut_end.h"
+#include "game/level/plank.h"
+#include "game/level/knife.h"
+#include "game/level/plank_ropes.h"
 #include "game/texts.h"
 
 namespace {

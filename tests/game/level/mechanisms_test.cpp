@@ -8,11 +8,11 @@
 #include <type_traits>
 
 #include "engine/core/transform.h"
-#include "game/level/ban.h"
+#include "game/level/plank.h"
 #include "game/level/kill_protocol.h"
-#include "game/level/mace.h"
-#include "game/level/mace_b.h"
-#include "game/level/zhuanzhou.h"
+#include "game/level/crawling_mace.h"
+#include "game/level/two_point_mace.h"
+#include "game/level/axle.h"
 #include "tests/game/level/hero_fixture.h"
 
 namespace leveltest {

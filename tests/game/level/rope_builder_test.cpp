@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "game/level/zhuanzhou.h"
+#include "game/level/axle.h"
 #include "tests/game/level/rope_fixture.h"
 
 namespace leveltest {

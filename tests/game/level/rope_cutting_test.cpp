@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/level/mace.h"
-#include "game/level/mace_b.h"
-#include "game/level/zhuanzhou.h"
+#include "game/level/crawling_mace.h"
+#include "game/level/two_point_mace.h"
+#include "game/level/axle.h"
 #include "tests/game/level/rope_fixture.h"
 
 namespace leveltest {
@@ -135,6 +135,19 @@ TEST_F(RopeCuttingTest, AColliderWithoutTheCutterTagNeverTears) {
     EXPECT_FALSE(built.handler->isFirstCut);
     EXPECT_EQ(shakes(), 0);
     EXPECT_TRUE(built.handler->lastCollisionArgs); // handled, just not cut
+}
+
+TEST_F(RopeCuttingTest, ARopeTouchingAnotherRopeCutsNothingEvenWhenItsIndexNamesTheKnife) {
+    built.handler->SimCount = 26;
+    // A rope-against-rope contact's second index is a simplex; here it equals the knife's collider index.
+    engine::rope::CollisionEvent e = contactEvent(0.f, 5, colliderIndex(*knife));
+    e.kind = engine::rope::ContactKind::particle;
+    built.handler->Solver_OnCollision(*built.solver, e);
+    EXPECT_EQ(tornCount(*built.rope), 0);
+    EXPECT_FALSE(built.handler->isFirstCut);
+    EXPECT_FALSE(built.handler->lastCollisionArgs);
+    cut(5); // the same contact against the knife does cut
+    EXPECT_TRUE(torn(*built.rope, 5));
 }
 
 TEST_F(RopeCuttingTest, ContactsOutsideTheRegistryTheSimplicesOrTheElementsAreSkipped) {

@@ -21,7 +21,7 @@
 #include "engine/rope/rope_solver.h"
 #include "engine/tween/tween_system.h"
 #include "game/level/collision_event_handler.h"
-#include "game/level/cuuu.h"
+#include "game/level/rope_builder.h"
 #include "tests/game/flow_support/recording_sdk.h"
 #include "tests/game/level/hero_fixture.h"
 

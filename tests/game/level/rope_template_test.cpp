@@ -16,7 +16,7 @@
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_solver.h"
 #include "game/data/matter.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/collision_event_handler.h"
 #include "game/services/resource_manager.h"
 #include "game/texts.h"

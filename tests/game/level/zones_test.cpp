@@ -8,8 +8,8 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/level/door.h"
 #include "game/level/kill_protocol.h"
-#include "game/level/walkpos.h"
-#include "game/level/zhaoze.h"
+#include "game/level/walk_zone.h"
+#include "game/level/swamp.h"
 #include "tests/game/level/hero_fixture.h"
 
 namespace leveltest {

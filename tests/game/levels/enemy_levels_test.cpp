@@ -19,7 +19,7 @@
 #include "game/enemies/melee_monster.h"
 #include "game/enemies/snake.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/kill_protocol.h"
 #include "game/level/player.h"
 #include "game/texts.h"

@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/rope/rope.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/collision_event_handler.h"
 #include "game/level/player.h"
 #include "tests/game/harness/game_harness.h"

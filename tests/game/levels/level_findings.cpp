@@ -9,7 +9,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/rope/particle_attachment.h"
 #include "engine/rope/rope.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/hazards/blade.h"
 #include "game/hazards/bomb.h"
 #include "game/hazards/cog.h"
@@ -17,8 +17,8 @@
 #include "game/hazards/hammer.h"
 #include "game/hazards/inner_spikes.h"
 #include "game/hazards/spikes.h"
-#include "game/level/mace.h"
-#include "game/level/mace_b.h"
+#include "game/level/crawling_mace.h"
+#include "game/level/two_point_mace.h"
 
 namespace hf::test {
 

@@ -9,8 +9,8 @@
 #include "engine/rope/particle_attachment.h"
 #include "engine/rope/rope.h"
 #include "game/level/collision_event_handler.h"
-#include "game/level/mace.h"
-#include "game/level/mace_b.h"
+#include "game/level/crawling_mace.h"
+#include "game/level/two_point_mace.h"
 #include "game/level/player.h"
 
 namespace hf::test {

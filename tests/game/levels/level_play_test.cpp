@@ -18,7 +18,7 @@
 #include "engine/core/world.h"
 #include "engine/rope/rope.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/level/player.h"
 #include "tests/game/harness/game_harness.h"
 #include "tests/game/levels/level_outcome.h"

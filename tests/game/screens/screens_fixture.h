@@ -26,7 +26,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/flow/game_set.h"
+#include "game/data/game_set.h"
 #include "game/services/audio_manager.h"
 #include "game/services/resource_manager.h"
 #include "sdk/util/sdk_texts.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/screens/ui.h"
+#include "game/ui/screen_base.h"
 #include "screens_fixture.h"
 
 namespace gamescreens {

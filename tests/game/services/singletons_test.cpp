@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "game/services/d_singleton.h"
-#include "game/services/o_singleton.h"
-#include "game/services/s_singleton.h"
+#include "game/services/self_made_singleton.h"
+#include "game/services/lasting_singleton.h"
+#include "game/services/scene_singleton.h"
 #include "game/texts.h"
 
 namespace probe {
