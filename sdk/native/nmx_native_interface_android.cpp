@@ -73,11 +73,6 @@ bool NMXNativeInterfaceAndroid::HasSdkObject() {
     return !sdkObject.empty();
 }
 
-template <class F>
-void NMXNativeInterfaceAndroid::Request(F&& call) {
-    if (lane.IsOpen() || !lane.Post(std::function<void()>(call))) call();
-}
-
 void NMXNativeInterfaceAndroid::SDKCall(std::string_view _method, const Params& _param) {
     if (lane.IsOpen()) return SDKCallNow(_method, _param);
     // The lane ends before this object does, so its requests may hold `this`.

@@ -26,6 +26,8 @@ public:
     // Waits for the start-up lane first.
     bool HasSdkObject();
 
+    void AfterStartUp(std::function<void()> step) override { Request(std::move(step)); }
+
     bool isInterstitialAdReady() override;
     void OpenMoreGame() override;
     void showInterstitialAd(const std::string& _adPos, IVADType _IvType) override;
@@ -115,7 +117,9 @@ private:
     // Runs a request without a result now, or queues it on the start-up lane while that runs.
     // Requests with a result wait for the lane instead (SDKCall<T>).
     template <class F>
-    void Request(F&& call);
+    void Request(F&& call) {
+        if (lane.IsOpen() || !lane.Post(std::function<void()>(call))) call();
+    }
     void SDKCallNow(std::string_view _method, const Params& _param);
 
     engine::java::Object sdkObject;
