@@ -77,5 +77,13 @@ inline std::string resourceBadJson(const std::filesystem::path& file, std::strin
     return "resources: " + file.string() + " is not valid JSON: " + std::string(what);
 }
 
+// Pictures: one decoded after its header was read (the file names it), and its refusals.
+inline std::string pictureUndecodable(std::string_view name, std::string_view why) {
+    return "cannot decode picture " + quoted(name) + ": " + std::string(why) + " (drawn transparent)";
+}
+inline constexpr std::string_view kPictureSizeChanged = "its pixels do not have the size its header gives";
+inline constexpr const char* kPictureTooLarge = "picture too large";
+inline constexpr const char* kFileTooLarge = "file too large";
+
 } // namespace messages
 } // namespace engine::assets

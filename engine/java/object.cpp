@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/java/jni_support.h"
-#include "engine/java/method_lookup.h"
+#include "engine/java/method_cache.h"
 #include "engine/java/texts.h"
 
 namespace engine::java {
@@ -69,7 +69,7 @@ JavaResult<Value> invoke(jobject target, jclass owner, bool isStatic, std::strin
     } else if (!cls) {
         return failure(std::string(texts::kEmptyHandle));
     }
-    auto found = detail::findMethod(env, cls, name, isStatic, args, wanted);
+    auto found = detail::findMethodCached(env, cls, name, isStatic, args, wanted);
     if (!found) return failure(found.error());
     const jmethodID id = found.value().id;
     const std::optional<std::vector<jvalue>> jargs = toJni(env, args);
@@ -233,7 +233,7 @@ JavaResult<Object> Class::newInstance(const std::vector<Value>& args) const {
     JNIEnv* env = envResult.value();
     if (empty()) return failure(std::string(texts::kEmptyHandle));
     detail::LocalFrame frame(env, static_cast<jint>(args.size()) + 16);
-    auto constructor = detail::findConstructor(env, get(), args);
+    auto constructor = detail::findConstructorCached(env, get(), args);
     if (!constructor) return failure(constructor.error());
     const std::optional<std::vector<jvalue>> jargs = toJni(env, args);
     if (!jargs) return failure(argumentFailure(env));

@@ -27,8 +27,7 @@ void NMXSDKManager::InitSDK(Callback<> _initCallback) {
     if (isInitialized) return;
     sdkImpl->InitSDK(std::move(_initCallback));
     isInitialized = true;
-    mLoginCount(engine::saturatingAdd(mLoginCount(), 1));
-    sdkImpl->GetChannel(); // written to the log by the implementation
+    mLoginCount(engine::saturatingAdd(mLoginCount(), 1)); // the implementation logs the channel
 }
 
 void NMXSDKManager::SetGameFocusListener(Callback<bool> _gameFocusAction) {

@@ -25,6 +25,13 @@ std::string Line(std::initializer_list<std::string_view> parts) {
     return line;
 }
 
+// Asks for the channel, writing the answer to the log.
+AppChannel ChannelOfThisRun() {
+    const OptionalText logged = Native().GetChannel();
+    engine::log::info(Line({t::kChannel, logged.value_or(std::string())}));
+    return ChannelFromText(Native().GetChannel()); // the second answer is the one used
+}
+
 } // namespace
 
 int ParseConfigNumber(const std::string& text) {
@@ -52,6 +59,8 @@ void NMXSDKNative::InitSDK(Callback<> _initCallback) {
     Loom::Current(); // the dispatcher must exist before any Java answer can arrive
     SetOnlineConfigInit();
     Native().Init(std::move(_initCallback));
+    // Only written to the log here; asked once the SDK is up, so that start-up does not wait.
+    Native().AfterStartUp([] { ChannelOfThisRun(); });
 }
 
 void NMXSDKNative::SetOnlineConfigInit() {
@@ -211,11 +220,7 @@ bool NMXSDKNative::GetConfigBool(const std::string& _key) {
     return result;
 }
 
-AppChannel NMXSDKNative::GetChannel() {
-    const OptionalText logged = Native().GetChannel();
-    engine::log::info(Line({t::kChannel, logged.value_or(std::string())}));
-    return ChannelFromText(Native().GetChannel()); // the second answer is the one used
-}
+AppChannel NMXSDKNative::GetChannel() { return ChannelOfThisRun(); }
 
 bool NMXSDKNative::IsDebugMode() { return Native().IsDebugMode(); }
 std::optional<TextMap> NMXSDKNative::GetIAPProductList() { return Native().GetIAPProductList(); }

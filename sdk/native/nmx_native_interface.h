@@ -3,6 +3,7 @@
 // fixed order. The only caller is the SDK implementation, through Instance(), on the main
 // thread. Init, SetRewardClickListener and SetGameFocusListener have bodies here: they park
 // their callbacks in the hub (Init also sends the bridge's version).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,11 @@ public:
 
     // The one implementation for the run; the Android one, created on first use.
     static NMXNativeInterface& Instance();
+
+    // Runs a step of the SDK's set-up that asks the SDK for something once the requests made
+    // before it have been sent, without making the caller wait for the SDK's start-up (at once
+    // when the SDK is up).
+    virtual void AfterStartUp(std::function<void()> step) { step(); }
 
     const std::string& SdkVersion() const { return sdkVersion; }
 

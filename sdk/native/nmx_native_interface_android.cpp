@@ -1,9 +1,11 @@
 #include "sdk/native/nmx_native_interface_android.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/java/vm.h"
 #include "sdk/callbacks/android_proxy_callback.h"
 #include "sdk/native/native_arguments.h"
 #include "sdk/util/analytics.h"
@@ -45,6 +47,11 @@ T DefaultOf() {
 } // namespace
 
 NMXNativeInterfaceAndroid::NMXNativeInterfaceAndroid() {
+    if (engine::java::vmRunning()) FindSdkObject();
+    else lane.Start([this] { FindSdkObject(); }); // the lane ends before this object does
+}
+
+void NMXNativeInterfaceAndroid::FindSdkObject() {
     // The class handle is released when this scope ends, whatever the getter did.
     auto sdkClass = engine::java::findClass(j::kSdkClass);
     if (!sdkClass) {
@@ -61,7 +68,18 @@ NMXNativeInterfaceAndroid::NMXNativeInterfaceAndroid() {
     }
 }
 
+bool NMXNativeInterfaceAndroid::HasSdkObject() {
+    lane.WaitOpen();
+    return !sdkObject.empty();
+}
+
 void NMXNativeInterfaceAndroid::SDKCall(std::string_view _method, const Params& _param) {
+    if (lane.IsOpen()) return SDKCallNow(_method, _param);
+    // The lane ends before this object does, so its requests may hold `this`.
+    Request([this, method = std::string(_method), _param] { SDKCallNow(method, _param); });
+}
+
+void NMXNativeInterfaceAndroid::SDKCallNow(std::string_view _method, const Params& _param) {
     if (sdkObject.empty()) return LogCallFailure(_method, t::kNoSdkObjectForCall);
     auto result = sdkObject.call<void>(_method, _param);
     if (!result) LogCallFailure(_method, result.error());
@@ -70,6 +88,7 @@ void NMXNativeInterfaceAndroid::SDKCall(std::string_view _method, const Params& 
 template <class T>
 T NMXNativeInterfaceAndroid::SDKCall(std::string_view _method, const Params& _param) {
     using Raw = std::conditional_t<std::is_same_v<T, OptionalText>, Text, T>;
+    lane.WaitOpen();
     if (sdkObject.empty()) {
         LogCallFailure(_method, t::kNoSdkObjectForCall);
         return DefaultOf<T>();
@@ -84,7 +103,9 @@ T NMXNativeInterfaceAndroid::SDKCall(std::string_view _method, const Params& _pa
 
 template <class P>
 void NMXNativeInterfaceAndroid::RegisterProxy(std::string_view _method, const ProxyRef<P>& proxy) {
-    if (auto value = ProxyValue(_method, proxy)) SDKCall(_method, {*value});
+    Request([this, method = std::string(_method), proxy] {
+        if (auto value = ProxyValue(method, proxy)) SDKCallNow(method, {*value});
+    });
 }
 
 // ------------------------------------------------------------------ initialisation
@@ -136,9 +157,10 @@ void NMXNativeInterfaceAndroid::setVideoAdCallback(ProxyRef<AndroidInterADNMXAdC
 void NMXNativeInterfaceAndroid::SetFunctionSwitchCalllback(const std::vector<FunctionType>* _functionKeys,
                                                            ProxyRef<AndroidFunctionSwitchCalllback> proxy) {
     if (!_functionKeys) return LogCallFailure(j::kSetFunctionSwitchCalllback, t::kNoKeyList);
-    const std::string keys = FunctionKeyText(*_functionKeys);
-    if (auto value = ProxyValue(j::kSetFunctionSwitchCalllback, proxy))
-        SDKCall(j::kSetFunctionSwitchCalllback, {Value(keys), *value});
+    Request([this, keys = FunctionKeyText(*_functionKeys), proxy] {
+        if (auto value = ProxyValue(j::kSetFunctionSwitchCalllback, proxy))
+            SDKCallNow(j::kSetFunctionSwitchCalllback, {Value(keys), *value});
+    });
 }
 
 // ------------------------------------------------------------------ advertisements
@@ -155,9 +177,11 @@ void NMXNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, int _ite
 }
 void NMXNativeInterfaceAndroid::showRewardAd(const std::string& _adPos, int _itemCount, const TextMap* _extraEvent) {
     if (!_extraEvent) return LogCallFailure(j::kShowRewardAd, t::kNoMap);
-    auto map = Analytics::ToJavaHashMap(*_extraEvent);
-    if (!map) return LogCallFailure(j::kShowRewardAd, map.error());
-    SDKCall(j::kShowRewardAd, {Value(_adPos), Value(static_cast<std::int32_t>(_itemCount)), Value(map.value())});
+    Request([this, _adPos, _itemCount, extra = *_extraEvent] {
+        auto map = Analytics::ToJavaHashMap(extra);
+        if (!map) return LogCallFailure(j::kShowRewardAd, map.error());
+        SDKCallNow(j::kShowRewardAd, {Value(_adPos), Value(static_cast<std::int32_t>(_itemCount)), Value(map.value())});
+    });
 }
 bool NMXNativeInterfaceAndroid::isRewardAdReady() { return SDKCall<bool>(j::kIsRewardAdReady); }
 void NMXNativeInterfaceAndroid::loadRewardAD() { SDKCall(j::kLoadRewardAD); }
@@ -195,9 +219,11 @@ void NMXNativeInterfaceAndroid::PurchasedRemoveAds() { SDKCall(j::kPurchasedRemo
 void NMXNativeInterfaceAndroid::onEvent(const std::string& _eventName) { SDKCall(j::kOnEvent, {Value(_eventName)}); }
 void NMXNativeInterfaceAndroid::onEvent(const std::string& _eventName, const TextMap* _keyValues) {
     if (!_keyValues) return LogCallFailure(j::kOnEvent, t::kNoMap);
-    auto map = Analytics::ToJavaHashMap(*_keyValues);
-    if (!map) return LogCallFailure(j::kOnEvent, map.error());
-    SDKCall(j::kOnEvent, {Value(_eventName), Value(map.value())});
+    Request([this, _eventName, keyValues = *_keyValues] {
+        auto map = Analytics::ToJavaHashMap(keyValues);
+        if (!map) return LogCallFailure(j::kOnEvent, map.error());
+        SDKCallNow(j::kOnEvent, {Value(_eventName), Value(map.value())});
+    });
 }
 void NMXNativeInterfaceAndroid::onEvent(const std::string& _eventName, const std::string& _key01,
                                         const std::string& _value01) {

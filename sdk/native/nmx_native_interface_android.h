@@ -9,15 +9,24 @@
 
 #include "engine/java/object.h"
 #include "sdk/native/nmx_native_interface.h"
+#include "sdk/native/startup_lane.h"
 
 namespace sdk {
 
 class NMXNativeInterfaceAndroid final : public NMXNativeInterface {
 public:
-    // Obtains the SDK's Java object; on failure logs an error and keeps none.
+    // Obtains the SDK's Java object; on failure logs an error and keeps none. When the Java VM
+    // is not running yet, its start and the getter run on the start-up lane, so that the
+    // caller does not wait for them: requests without a result made meanwhile are queued there
+    // and sent in order once the object is at hand, and requests with a result wait for them.
     NMXNativeInterfaceAndroid();
 
-    bool HasSdkObject() const { return !sdkObject.empty(); }
+    // Blocks until the start-up lane has sent every request queued there (at once when none runs).
+    void WaitForStartUp() { lane.WaitOpen(); }
+    // Waits for the start-up lane first.
+    bool HasSdkObject();
+
+    void AfterStartUp(std::function<void()> step) override { Request(std::move(step)); }
 
     bool isInterstitialAdReady() override;
     void OpenMoreGame() override;
@@ -104,7 +113,19 @@ private:
     template <class P>
     void RegisterProxy(std::string_view _method, const ProxyRef<P>& proxy);
 
+    void FindSdkObject();
+    // Runs a request without a result now, or queues it on the start-up lane while that runs.
+    // Requests with a result wait for the lane instead (SDKCall<T>).
+    template <class F>
+    void Request(F&& call) {
+        if (lane.IsOpen() || !lane.Post(std::function<void()>(call))) call();
+    }
+    void SDKCallNow(std::string_view _method, const Params& _param);
+
     engine::java::Object sdkObject;
+    // Last, so that it is destroyed first: its destructor runs the requests still queued,
+    // which use the members above.
+    StartupLane lane;
 };
 
 } // namespace sdk

@@ -117,6 +117,35 @@ TEST_F(AssetArchiveTest, LoadsSpritesAsRgba) {
                     << x << "," << y << " channel " << c;
 }
 
+// A picture knows its size from the header at once and decodes its pixels on first use.
+TEST_F(AssetArchiveTest, SpritesDecodeWhenTheirPixelsAreFirstAskedFor) {
+    auto archive = open();
+    auto sprite = archive->load<Sprite>("pictures/dot.png");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->width(), 3);
+    EXPECT_FALSE(sprite->decoded());
+    EXPECT_EQ(sprite->rgba()[0], hf::test::expectedPixelChannel(0, 0, 0));
+    EXPECT_TRUE(sprite->decoded());
+}
+
+// A header that reads but pixels that do not: one error line naming the picture, and a
+// transparent picture of the header's size.
+TEST(SpriteDecoding, PixelsThatDoNotDecodeComeBackTransparentAfterOneErrorLine) {
+    hf::test::Bytes png = hf::test::makePng(5, 4);
+    png.resize(33); // signature and header only
+    std::string error;
+    auto sprite = Sprite::decode("pictures/cut.png", png, error);
+    ASSERT_TRUE(sprite) << error;
+    EXPECT_EQ(sprite->width(), 5);
+    engine::log::Capture capture;
+    EXPECT_EQ(sprite->rgba(), std::vector<std::uint8_t>(5 * 4 * 4, 0));
+    (void)sprite->rgba();
+    const auto lines = capture.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, engine::log::Level::Error);
+    EXPECT_NE(lines[0].text.find("pictures/cut.png"), std::string::npos) << lines[0].text;
+}
+
 TEST_F(AssetArchiveTest, LoadsMeshesAsTriangles) {
     auto archive = open();
     auto mesh = archive->load<MeshAsset>("meshes/quad.obj");

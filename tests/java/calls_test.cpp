@@ -100,6 +100,51 @@ TEST_F(JavaCalls, TheMostSpecificOverloadIsChosen) {
     EXPECT_EQ(probe.callStatic<Text>("which", {list.value()}).valueOr(Text{}), std::string("Object"));
 }
 
+// Calls remember the method they chose; a later call with other argument kinds, other runtime
+// classes, another owner class or another result kind must choose afresh.
+TEST_F(JavaCalls, RepeatedCallsChooseAgainWhenTheCallsShapeDiffers) {
+    auto builder = engine::java::newObject("java.lang.StringBuilder", {"sb"});
+    auto list = engine::java::newArrayList();
+    ASSERT_TRUE(builder && list);
+    const struct {
+        Value arg;
+        const char* chosen;
+    } rounds[] = {
+        {Value("x"), "String"}, {Value(builder.value()), "CharSequence"}, {Value(list.value()), "Object"},
+        {Value(builder.value()), "CharSequence"}, {Value(std::int32_t{1}), "int"}, {Value(std::int64_t{1}), "long"},
+        {Value(list.value()), "Object"}, {Value("y"), "String"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& round : rounds) {
+            EXPECT_EQ(probe.callStatic<Text>("which", {round.arg}).valueOr(Text{}), std::string(round.chosen))
+                << "pass " << pass << ", " << engine::java::kindName(round.arg.kind());
+        }
+    }
+
+    // One name on two classes: each call goes to its own class's method.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(builder.value().call<Text>("toString").valueOr(Text{}), std::string("sb"));
+        EXPECT_EQ(list.value().call<Text>("toString").valueOr(Text{}), std::string("[]"));
+    }
+
+    // A method that was found for one result kind does not fit another.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(probe.callStatic<Text>("echo", {"e"}));
+        EXPECT_FALSE(probe.callStatic<bool>("echo", {"e"}));
+        EXPECT_FALSE(probe.callStatic<Text>("echo", {std::int32_t{1}}));
+    }
+
+    // Constructors too: StringBuilder(String) and StringBuilder(int capacity).
+    for (int pass = 0; pass < 2; ++pass) {
+        auto fromText = engine::java::newObject("java.lang.StringBuilder", {"abc"});
+        auto withCapacity = engine::java::newObject("java.lang.StringBuilder", {std::int32_t{64}});
+        ASSERT_TRUE(fromText && withCapacity);
+        EXPECT_EQ(fromText.value().call<Text>("toString").valueOr(Text{}), std::string("abc"));
+        EXPECT_EQ(withCapacity.value().call<Text>("toString").valueOr(Text{}), std::string(""));
+        EXPECT_EQ(withCapacity.value().call<std::int32_t>("capacity").valueOr(0), 64);
+    }
+}
+
 TEST_F(JavaCalls, InstanceCallsOnConstructedObjects) {
     auto made = probe.newInstance({10});
     ASSERT_TRUE(made) << made.error();

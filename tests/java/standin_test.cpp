@@ -289,11 +289,15 @@ TEST_F(StandIn, ListenerRegistrationsAnswerOnTheirOwnInterface) {
     waitForAnswers();
     ASSERT_TRUE(sdk.call(names::kSetUserSourceCallback, {listener(names::kUserSourceCampaignListener)}));
     waitForAnswers();
+    // The first overload again, once the bridge has seen both.
+    ASSERT_TRUE(sdk.call(names::kSetUserSourceCallback, {listener(names::kUserSourceListener)}));
+    waitForAnswers();
     ASSERT_TRUE(sdk.call(names::kSetFunctionSwitchCalllback, {"Function_A,Function_B", listener(names::kFunctionSwitchListener)}));
     waitForAnswers();
     EXPECT_EQ(answered(), (std::vector<std::string>{
                               "onResult(true, \"organic\")",
                               "onResult(true, \"organic\", \"\")",
+                              "onResult(true, \"organic\")",
                               "onFunctionSwitchResult(\"Function_A\", true)",
                               "onFunctionSwitchResult(\"Function_B\", true)",
                           }));

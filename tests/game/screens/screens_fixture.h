@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_set.h"
 #include "game/services/audio_manager.h"
+#include "sdk/native/nmx_native_interface_android.h"
 #include "game/services/resource_manager.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/audio/recording_backend.h"
@@ -93,6 +94,9 @@ protected:
     // The SDK requests seen in the log, in order: the Java methods the bridge tried to call and
     // the level reports.
     std::vector<std::string> sdkRequests() const {
+        // Requests made while the SDK starts are sent (here: fail) on its start-up lane.
+        if (auto* android = dynamic_cast<sdk::NMXNativeInterfaceAndroid*>(&sdk::NMXNativeInterface::Instance()))
+            android->WaitForStartUp();
         const std::string failed(sdk::texts::native::kCallFailed);
         std::vector<std::string> out;
         for (const auto& line : log.lines()) {
