@@ -4,9 +4,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/screen.h"
 
 using namespace engine;
 

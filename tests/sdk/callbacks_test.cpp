@@ -12,8 +12,8 @@
 #include "sdk/callbacks/android_ad_callbacks.h"
 #include "sdk/callbacks/android_direct_callbacks.h"
 #include "sdk/callbacks/android_proxy_callback.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/static_other_config.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/sdk/sdk_test_support.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/data_directory.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/static_other_config.h"
 
 namespace sdk_test {
 

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/render_texts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"

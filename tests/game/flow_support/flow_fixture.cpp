@@ -16,7 +16,7 @@
 #include "game/services/encypt.h"
 #include "game/services/game_layers.h"
 #include "game/services/scene_data_sources.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "sdk/callbacks/parked_callbacks.h"
 
 namespace flow_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/physics/layers.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game_set.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 
 namespace hf::test {
 namespace {

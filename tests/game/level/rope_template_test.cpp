@@ -11,7 +11,7 @@
 #include "engine/assets/xor_cipher.h"
 #include "engine/core/world.h"
 #include "engine/data/clone.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render_scene/mesh_renderer.h"
 #include "engine/rope/extruded_rope_renderer.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_solver.h"

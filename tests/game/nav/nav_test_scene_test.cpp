@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "game/nav/root_drive_nav.h"
 #include "game/texts.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/render/device.h"
-#include "engine/render/screen.h"
+#include "engine/camera/device.h"
+#include "engine/camera/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/notch_test.h"
 #include "game/screens/x_adaptor.h"

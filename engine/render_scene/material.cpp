@@ -1,4 +1,4 @@
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 
 #include <nlohmann/json.hpp>
 

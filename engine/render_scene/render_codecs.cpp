@@ -1,7 +1,7 @@
-#include "engine/render/render_codecs.h"
+#include "engine/render_scene/render_codecs.h"
 
 #include "engine/assets/mesh_asset.h"
-#include "engine/render/primitives.h"
+#include "engine/render_scene/primitives.h"
 #include "engine/render/render_texts.h"
 
 namespace engine::data {

@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/screen.h"
 
 namespace engine {
 

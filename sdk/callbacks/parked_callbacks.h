@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sdk/callbacks/callback_slot.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/nmx_enums.h"
 
 namespace sdk {
 
