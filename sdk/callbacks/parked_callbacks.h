@@ -25,6 +25,9 @@ public:
     static inline CallbackSlot<bool> rewardCallback;                                  // one-shot
     static inline CallbackSlot<> showFailedCallback;                                  // one-shot
 
+    // Empties every slot: the hub's and any other CallbackSlot alive.
+    static void ClearAll() { CallbackSlotBase::ClearAll(); }
+
     static void SetInitCallback(CallbackSlot<>::Fn fn) { initCallback.Set(std::move(fn)); }
     static void SetGameFocusCallback(CallbackSlot<bool>::Fn fn) { gameFocusAction.Set(std::move(fn)); }
     static void SetRewardClickCallback(CallbackSlot<>::Fn fn) { rewardClickAction.Set(std::move(fn)); }

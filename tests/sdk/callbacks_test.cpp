@@ -74,6 +74,23 @@ TEST(CallbackSlot, KeptCallbackStaysAfterRunning) {
     EXPECT_TRUE(slot.IsSet());
 }
 
+TEST(CallbackSlot, ClearAllEmptiesEveryHubSlotAndEveryOtherLiveSlot) {
+    using Hub = sdk::NMXSDKCallback;
+    Hub::initCallback.Set([] {});
+    Hub::functionSwitchCalllback.Set([](sdk::FunctionType, bool) {});
+    Hub::userSourceCallbackWithCampaignNameAction.Set([](bool, std::string, std::string) {});
+    Hub::showFailedCallback.Set([] {});
+    sdk::CallbackSlot<int> own;
+    own.Set([](int) {});
+
+    Hub::ClearAll();
+    EXPECT_FALSE(Hub::initCallback.IsSet());
+    EXPECT_FALSE(Hub::functionSwitchCalllback.IsSet());
+    EXPECT_FALSE(Hub::userSourceCallbackWithCampaignNameAction.IsSet());
+    EXPECT_FALSE(Hub::showFailedCallback.IsSet());
+    EXPECT_FALSE(own.IsSet());
+}
+
 // ------------------------------------------------------------------ initialisation and focus
 
 TEST_F(CallbacksTest, InitFailureRunsTheSameInitCallbackOnceOnTheMainThread) {

@@ -11,17 +11,7 @@
 namespace sdk_test {
 
 void ResetSdkState() {
-    using H = sdk::NMXSDKCallback;
-    H::initCallback.Set({});
-    H::gameFocusAction.Set({});
-    H::userSourceCallbackAction.Set({});
-    H::userSourceCallbackWithCampaignNameAction.Set({});
-    H::functionSwitchCalllback.Set({});
-    H::commonCallbackAction.Set({});
-    H::rewardClickAction.Set({});
-    H::interstitialCallback.Set({});
-    H::rewardCallback.Set({});
-    H::showFailedCallback.Set({});
+    sdk::NMXSDKCallback::ClearAll();
     sdk::StaticOtherConfig::LogEnabled = true;
 }
 

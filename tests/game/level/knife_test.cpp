@@ -18,6 +18,7 @@
 #include "game/level/cut.h"
 #include "game/level/cut_end.h"
 #include "game/texts.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace {
 
@@ -31,9 +32,8 @@ constexpr glm::vec2 kAside{540, 1700}; // well above a small surface at the cent
 class MouseKnifeTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::Time::setTargetFrameRate(50);
-        engine::Layers::reset();
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
         engine::world().system<engine::PhysicsWorld>();
         engine::world().system<engine::tween::TweenSystem>();
@@ -50,10 +50,7 @@ protected:
         trail = &trailObject.addComponent<engine::TrailRenderer>();
         knife->dao = trail;
     }
-    void TearDown() override {
-        engine::world().reset();
-        engine::Layers::reset();
-    }
+    void TearDown() override { hf::test::resetGlobalState(); }
 
     // A 4 x 4 box facing the camera at the centre, its front face at z = -0.5.
     static SceneObject& surface(int layer, std::string tag) {
@@ -154,13 +151,13 @@ TEST_F(MouseKnifeTest, TheTrailHidesWhileTheKnifeJumpsToAPressAndWhenReleased) {
 class PlankHolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         SceneObject& holderObject = engine::world().createObject("Holder");
         holder = &holderObject.addComponent<game::CutEnd>();
         SceneObject& plankObject = engine::world().createObject("Plank", &holderObject.transform());
         plank = &plankObject.addComponent<game::ban>();
     }
-    void TearDown() override { engine::world().reset(); }
+    void TearDown() override { hf::test::resetGlobalState(); }
 
     game::CutEnd* holder = nullptr;
     game::ban* plank = nullptr;

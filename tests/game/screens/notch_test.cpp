@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/screens/notch_test.h"
 #include "game/screens/x_adaptor.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ TEST(NotchedDevice, ParsesSignedDecimal32BitIntegersOnly) {
 
 class XAdaptorTest : public testing::Test {
 protected:
-    void SetUp() override { engine::world().reset(); }
+    void SetUp() override { hf::test::resetGlobalState(); }
     void TearDown() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::Device::setModel("");
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
     }

@@ -31,6 +31,7 @@
 #include "game/services/resource_manager.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/audio/recording_backend.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace gamescreens {
 
@@ -44,8 +45,7 @@ protected:
     static constexpr float kFrame = 1.f / 32;
 
     void SetUp() override {
-        engine::world().reset();
-        game::GameSet::ResetInstanceForTests();
+        hf::test::resetGlobalState();
         engine::world().system<engine::tween::TweenSystem>();
         engine::input();
         engine::world().system<engine::EventSystem>();
@@ -66,11 +66,8 @@ protected:
         player.addComponent<game::AudioManager>().source = &source;
     }
     void TearDown() override {
-        engine::world().reset();
-        game::GameSet::ResetInstanceForTests();
+        hf::test::resetGlobalState();
         engine::audio::setBackend(nullptr);
-        engine::Layers::reset();
-        engine::l10n::Localization::instance().clear();
         engine::Device::setModel("");
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
     }
