@@ -19,6 +19,7 @@
 #include "game/level/cut_end.h"
 #include "game/texts.h"
 #include "tests/game/harness/fresh_state.h"
+#include "tests/support/vector_expect.h"
 
 namespace {
 
@@ -72,14 +73,6 @@ protected:
     game::Cut* knife = nullptr;
     engine::TrailRenderer* trail = nullptr;
 };
-
-#define EXPECT_VEC3_NEAR(actual, expected)                \
-    do {                                                  \
-        const glm::vec3 a_ = (actual), e_ = (expected);   \
-        EXPECT_NEAR(a_.x, e_.x, 1e-3f) << #actual;        \
-        EXPECT_NEAR(a_.y, e_.y, 1e-3f) << #actual;        \
-        EXPECT_NEAR(a_.z, e_.z, 1e-3f) << #actual;        \
-    } while (0)
 
 TEST_F(MouseKnifeTest, HeldOverEmptySpaceBeforeAnyHitTheKnifeRestsAtItsDefault) {
     engine::input().injectPointerDown(kCentre);
