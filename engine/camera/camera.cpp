@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/camera/screen.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/mesh_asset.h"
 #include "engine/render_scene/primitives.h"
-#include "engine/render/render_texts.h"
+#include "engine/render_scene/render_scene_texts.h"
 
 namespace engine::data {
 

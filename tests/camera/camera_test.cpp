@@ -5,7 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/camera/camera.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/camera/screen.h"
 #include "tests/support/vector_expect.h"
 

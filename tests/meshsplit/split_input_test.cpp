@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/camera/camera.h"
 #include "engine/render_scene/debug_draw.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "meshsplit/meshsplit_texts.h"
 #include "meshsplit/split_input.h"
 #include "cut_checks.h"

@@ -15,7 +15,7 @@
 #include "engine/render_scene/mesh_filter.h"
 #include "engine/render_scene/mesh_renderer.h"
 #include "engine/render_scene/primitives.h"
-#include "engine/render/render_texts.h"
+#include "engine/render_scene/render_scene_texts.h"
 
 namespace {
 

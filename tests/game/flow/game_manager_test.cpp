@@ -7,7 +7,7 @@
 #include "engine/storage/save_store.h"
 #include "engine/core/world.h"
 #include "engine/camera/camera.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"

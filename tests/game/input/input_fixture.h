@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/camera/camera.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/camera/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/camera/camera.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/camera/screen.h"
 #include "engine/tween/tween_system.h"
 #include "game/level/ban.h"

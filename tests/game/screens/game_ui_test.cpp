@@ -8,7 +8,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/camera/camera.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_manager.h"
 #include "game/input/joysticks_panel.h"
