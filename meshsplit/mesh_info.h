@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render_scene/mesh.h"
 
 namespace SplitMesh {
 

@@ -13,8 +13,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/debug_draw.h"
-#include "engine/render/screen.h"
+#include "engine/render_scene/debug_draw.h"
+#include "engine/camera/screen.h"
 #include "meshsplit/meshsplit_texts.h"
 
 namespace SplitMesh {

@@ -15,7 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/physics/raycast_hit.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "meshsplit/split_object.h"
 
 namespace SplitMesh {

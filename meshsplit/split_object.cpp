@@ -12,7 +12,7 @@
 #include "engine/data/component_fields.h"
 #include "engine/data/errors.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/render_scene/mesh_filter.h"
 #include "meshsplit/meshsplit_texts.h"
 #include "meshsplit/split_steps.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/render_scene/mesh_filter.h"
 #include "meshsplit/split_object.h"
 #include "meshsplit/split_steps.h"
 

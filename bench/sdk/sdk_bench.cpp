@@ -9,10 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/java/object.h"
 #include "engine/java/vm.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/java/java_names.h"
 #include "sdk/manager/nmx_sdk_manager.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/common/static_other_config.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/assets/sprite.h"
-#include "engine/render/mesh.h"
+#include "engine/render_scene/mesh.h"
 
 namespace engine::gl {
 

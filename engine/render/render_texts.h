@@ -1,30 +1,10 @@
 #pragma once
-// Texts of the render module.
+// Texts of the window and the GL renderer. Those of the camera and of the scene components
+// live beside them, in the same namespace, and come with this header.
+#include "engine/camera/camera_texts.h"
+#include "engine/render_scene/render_scene_texts.h"
+
 namespace engine::render_texts {
-
-// The tag that marks the camera that Camera::main() returns.
-inline constexpr const char* kMainCameraTag = "MainCamera";
-
-// The texture property whose offset the renderer applies to a material's texture.
-inline constexpr const char* kMainTextureProperty = "_MainTex";
-
-// Keys of material files and inline materials.
-inline constexpr const char* kMaterialColour = "colour";
-inline constexpr const char* kMaterialTexture = "texture";
-inline constexpr const char* kMaterialTextureScale = "textureScale";
-inline constexpr const char* kMaterialTextureOffset = "textureOffset";
-
-// What is wrong with a material.
-inline constexpr const char* kMaterialNotJson = "a material file must be JSON";
-inline constexpr const char* kMaterialNotObject = "a material is a JSON object";
-inline constexpr const char* kMaterialColourShape = "colour needs three or four numbers, got ";
-inline constexpr const char* kMaterialPairShape = " needs two numbers, got ";
-inline constexpr const char* kMaterialTextureShape = "texture needs a picture path, got ";
-inline constexpr const char* kMaterialNoTexture = "no picture ";
-inline constexpr const char* kMaterialUnknownKey = "a material has no key ";
-// Key of a built-in mesh in scene data.
-inline constexpr const char* kMeshPrimitive = "primitive";
-inline constexpr const char* kMeshShape = "a mesh is {\"primitive\": \"Box\"} or the path of an .obj file, got ";
 
 // Resources folder: the font of canvas texts and labels.
 inline constexpr const char* kFontFile = "fonts/DejaVuSans.ttf";

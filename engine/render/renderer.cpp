@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer_state.h"
 #include "engine/render/window.h"

@@ -1,5 +1,5 @@
 // What is drawn over everything: debug lines and screen labels of this frame.
-#include "engine/render/debug_draw.h"
+#include "engine/render_scene/debug_draw.h"
 #include "engine/render/renderer_state.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/screen.h"
 
 namespace engine {
 

@@ -2,11 +2,13 @@
 // Tweens of any value reached through a getter and a setter: floats, ints and vectors.
 // The start value is read through the getter when the tween is made.
 //
-//   tween::to(this, [this] { return jinduCount; }, [this](float v) { jinduCount = v; }, 0.9f,
-//             {.duration = 0.5f}).onComplete([this] { com = true; });
+//   engine::Ref<Bar> self(this);
+//   tween::to(this, [self] { return self->jinduCount; }, [self](float v) { self->jinduCount = v; }, 0.9f,
+//             {.duration = 0.5f}).onComplete([self] { if (self) self->com = true; });
 //
 // `target` (may be null) is the object the getter and setter reach into: the tween ends
-// silently once it is destroyed, so give one whenever the lambdas capture an object.
+// silently once it is destroyed, so give one whenever the lambdas reach an object. The lambdas
+// hold a weak handle to it all the same, so that none of them rests on that rule alone.
 #include <functional>
 #include <glm/glm.hpp>
 #include <type_traits>

@@ -18,7 +18,7 @@
 #include "game/data/enums.h"
 #include "game/data/matter.h"
 #include "game/data/user_data.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/nmx_enums.h"
 
 namespace engine {
 class AudioSource;

@@ -4,8 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/data/component_fields.h"
-#include "engine/render/debug_draw.h"
-#include "engine/render/screen.h"
+#include "engine/render_scene/debug_draw.h"
+#include "engine/camera/screen.h"
 
 namespace game {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/transform.h"
 #include "engine/data/component_fields.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "game/texts.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 
 namespace game {
 

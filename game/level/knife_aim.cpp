@@ -7,7 +7,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "game/texts.h"
 
 namespace game::knife {

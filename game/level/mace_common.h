@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/physics/colliders.h"
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 
 namespace game::mace_parts {
 

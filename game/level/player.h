@@ -13,7 +13,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render_scene/mesh_renderer.h"
 #include "engine/rope/particle_attachment.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

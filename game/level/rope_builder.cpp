@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/clone.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render_scene/mesh_renderer.h"
 #include "engine/rope/collision_filter.h"
 #include "engine/rope/control_point.h"
 #include "engine/rope/particle_attachment.h"

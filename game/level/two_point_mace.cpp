@@ -1,7 +1,7 @@
 #include "game/level/two_point_mace.h"
 
 #include "engine/data/component_fields.h"
-#include "engine/render/render_codecs.h"
+#include "engine/render_scene/render_codecs.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/level/mace_common.h"
 #include "game/services/extend_fun.h"

@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "game/texts.h"
 
 namespace game {

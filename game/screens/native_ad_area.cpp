@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/screen.h"
+#include "engine/camera/screen.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "sdk/util/sdk_texts.h"
 

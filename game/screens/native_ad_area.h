@@ -3,7 +3,7 @@
 // are screen pixels, so the rectangle's world corners are its screen placement and no camera
 // is needed.
 #include "engine/ui/rect_transform.h"
-#include "sdk/manager/native_ad_rect.h"
+#include "sdk/common/native_ad_rect.h"
 
 namespace game {
 

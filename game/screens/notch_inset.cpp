@@ -2,8 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"
-#include "engine/render/device.h"
-#include "engine/render/screen.h"
+#include "engine/camera/device.h"
+#include "engine/camera/screen.h"
 #include "game/screens/notch_check.h"
 
 namespace game {

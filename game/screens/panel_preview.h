@@ -7,7 +7,7 @@
 // The camera is meant to draw over the screen canvases (Camera::overCanvas) and only the
 // preview's layer, so the model shows inside the panel and nowhere over a level.
 #include "engine/core/object.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game {

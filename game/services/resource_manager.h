@@ -22,7 +22,7 @@
 #include "engine/assets/asset_archive.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 #include "game/services/self_made_singleton.h"
 
 namespace game {

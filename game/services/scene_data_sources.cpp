@@ -12,7 +12,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/data/data_sources.h"
 #include "engine/physics/layers.h"
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 #include "game/data/game_set.h"
 #include "game/services/resource_manager.h"
 

@@ -10,7 +10,7 @@
 #include "engine/data/data_sources.h"
 #include "engine/data/scene_loader.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/render_scene/mesh_filter.h"
 #include "meshsplit/meshsplit_texts.h"
 
 namespace SplitMesh::demo {

@@ -1,8 +1,8 @@
 #include "sdk/callbacks/android_ad_callbacks.h"
 
 #include "sdk/callbacks/main_thread_post.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/nmx_enums.h"
 #include "sdk/util/nmx_debugger.h"
 #include "sdk/util/sdk_texts.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/callbacks/android_direct_callbacks.h"
 
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/nmx_enums.h"
 #include "sdk/util/nmx_debugger.h"
 #include "sdk/util/sdk_texts.h"
 

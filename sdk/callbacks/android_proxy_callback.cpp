@@ -1,7 +1,7 @@
 #include "sdk/callbacks/android_proxy_callback.h"
 
 #include "sdk/callbacks/main_thread_post.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "sdk/callbacks/parked_callbacks.h"
 #include "sdk/util/nmx_debugger.h"
 #include "sdk/util/sdk_texts.h"
 

@@ -6,12 +6,54 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace sdk {
 
-template <class... Args>
-class CallbackSlot {
+// Every slot of the process registers itself here while it lives, so that one call empties
+// them all (a fresh start) and no slot can be left out of it.
+class CallbackSlotBase {
 public:
+    CallbackSlotBase(const CallbackSlotBase&) = delete;
+    CallbackSlotBase& operator=(const CallbackSlotBase&) = delete;
+
+    static void ClearAll() {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (CallbackSlotBase* slot : r.slots) slot->Clear();
+    }
+
+protected:
+    CallbackSlotBase() {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        r.slots.push_back(this);
+    }
+    virtual ~CallbackSlotBase() {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        std::erase(r.slots, this);
+    }
+
+private:
+    virtual void Clear() = 0;
+
+    struct Registry {
+        std::mutex mutex;
+        std::vector<CallbackSlotBase*> slots;
+    };
+    // Built by the first slot, so it outlives every slot made during static initialisation.
+    static Registry& registry() {
+        static Registry r;
+        return r;
+    }
+};
+
+template <class... Args>
+class CallbackSlot final : public CallbackSlotBase {
+public:
+    CallbackSlot() = default;
+
     using Fn = std::function<void(Args...)>;
 
     // Parks `fn`; an empty one clears the slot.
@@ -43,6 +85,8 @@ public:
     }
 
 private:
+    void Clear() override { Set({}); }
+
     std::shared_ptr<const Fn> Load() const {
         std::lock_guard lock(mutex_);
         return fn_;

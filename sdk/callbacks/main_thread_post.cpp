@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/util/sdk_texts.h"
 
 namespace sdk {

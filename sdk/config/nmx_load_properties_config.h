@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sdk/config/config_pair.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/nmx_enums.h"
 
 namespace sdk {
 

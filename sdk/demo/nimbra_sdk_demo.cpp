@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/data/component_fields.h"
-#include "engine/render/screen.h"
+#include "engine/camera/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/manager/native_ad_rect.h"
+#include "sdk/common/native_ad_rect.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "sdk/util/sdk_texts.h"
 

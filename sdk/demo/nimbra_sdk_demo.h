@@ -12,8 +12,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "sdk/manager/sdk_delegates.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/sdk_delegates.h"
+#include "sdk/common/nmx_enums.h"
 
 namespace sdk {
 

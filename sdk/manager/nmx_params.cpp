@@ -1,6 +1,6 @@
 #include "sdk/manager/nmx_params.h"
 
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/nmx_enums.h"
 #include "sdk/util/sdk_texts.h"
 
 namespace sdk {

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "sdk/manager/nmx_sdk_native.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/common/static_other_config.h"
 #include "sdk/util/sdk_texts.h"
 
 namespace sdk {

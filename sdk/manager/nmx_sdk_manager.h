@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/manager/inmx_sdk.h"
+#include "sdk/manager/sdk_interface.h"
 #include "sdk/manager/nmx_singleton.h"
 
 namespace sdk {

@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "sdk/callbacks/java_callback_proxy.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/native/nmx_native_interface.h"
 #include "sdk/util/nmx_debugger.h"
 #include "sdk/util/sdk_texts.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "sdk/manager/inmx_sdk.h"
+#include "sdk/manager/sdk_interface.h"
 #include "sdk/manager/nmx_params.h"
 
 namespace sdk {

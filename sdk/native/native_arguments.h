@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/manager/native_ad_rect.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/native_ad_rect.h"
+#include "sdk/common/nmx_enums.h"
 
 namespace sdk {
 

@@ -1,6 +1,6 @@
 #include "sdk/native/nmx_native_interface.h"
 
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "sdk/callbacks/parked_callbacks.h"
 #include "sdk/native/nmx_native_interface_android.h"
 #include "sdk/util/sdk_texts.h"
 

@@ -11,9 +11,9 @@
 
 #include "sdk/callbacks/android_ad_callbacks.h"
 #include "sdk/callbacks/android_direct_callbacks.h"
-#include "sdk/manager/native_ad_rect.h"
-#include "sdk/manager/nmx_enums.h"
-#include "sdk/manager/sdk_delegates.h"
+#include "sdk/common/native_ad_rect.h"
+#include "sdk/common/nmx_enums.h"
+#include "sdk/common/sdk_delegates.h"
 
 namespace sdk {
 

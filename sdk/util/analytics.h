@@ -11,7 +11,7 @@
 
 #include "engine/java/object.h"
 #include "engine/java/result.h"
-#include "sdk/manager/sdk_delegates.h"
+#include "sdk/common/sdk_delegates.h"
 
 namespace sdk {
 

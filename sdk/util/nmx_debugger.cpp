@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/common/static_other_config.h"
 #include "sdk/util/sdk_texts.h"
 
 namespace sdk {

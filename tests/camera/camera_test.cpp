@@ -4,9 +4,10 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_texts.h"
+#include "engine/camera/screen.h"
+#include "tests/support/vector_expect.h"
 
 using namespace engine;
 
@@ -37,9 +38,7 @@ protected:
 };
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+    EXPECT_VEC3_NEAR(actual, expected, tolerance) << what;
 }
 
 } // namespace

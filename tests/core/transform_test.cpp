@@ -3,15 +3,13 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/world.h"
+#include "tests/support/vector_expect.h"
 
 using namespace engine;
 
 namespace {
 
-void expectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f)))
-        << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y << ", " << b.z << ")";
-}
+void expectNear(const glm::vec3& a, const glm::vec3& b, const char* what) { EXPECT_VEC3_NEAR(a, b, 1e-4f) << what; }
 
 class Transforms : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "engine/render/mesh.h"
+#include "engine/render_scene/mesh.h"
 #include "meshsplit/mesh_info.h"
 
 using SplitMesh::MeshInfo;

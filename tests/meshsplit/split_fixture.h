@@ -7,9 +7,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/primitives.h"
-#include "engine/render/screen.h"
+#include "engine/render_scene/mesh_filter.h"
+#include "engine/render_scene/primitives.h"
+#include "engine/camera/screen.h"
 #include "meshsplit/split_object.h"
 
 namespace meshsplit_test {

@@ -9,14 +9,14 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/debug_draw.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera.h"
+#include "engine/render_scene/debug_draw.h"
+#include "engine/camera/camera_texts.h"
 #include "meshsplit/meshsplit_texts.h"
 #include "meshsplit/split_input.h"
 #include "cut_checks.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/primitives.h"
+#include "engine/render_scene/primitives.h"
 #include "split_fixture.h"
 
 using namespace meshsplit_test;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/render/debug_draw.h"
+#include "engine/render_scene/debug_draw.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/mesh.h"
-#include "engine/render/primitives.h"
+#include "engine/render_scene/mesh.h"
+#include "engine/render_scene/primitives.h"
 
 namespace {
 

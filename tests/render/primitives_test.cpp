@@ -3,7 +3,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/render/primitives.h"
+#include "engine/render_scene/primitives.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "engine/data/data_sources.h"
 #include "engine/data/errors.h"
 #include "engine/data/scene_loader.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitives.h"
-#include "engine/render/render_texts.h"
+#include "engine/render_scene/light.h"
+#include "engine/render_scene/material.h"
+#include "engine/render_scene/mesh_filter.h"
+#include "engine/render_scene/mesh_renderer.h"
+#include "engine/render_scene/primitives.h"
+#include "engine/render_scene/render_scene_texts.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "sdk/callbacks/android_ad_callbacks.h"
 #include "sdk/callbacks/android_direct_callbacks.h"
 #include "sdk/callbacks/android_proxy_callback.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/static_other_config.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/sdk/sdk_test_support.h"
 
@@ -72,6 +72,23 @@ TEST(CallbackSlot, KeptCallbackStaysAfterRunning) {
     slot.Run(false);
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(slot.IsSet());
+}
+
+TEST(CallbackSlot, ClearAllEmptiesEveryHubSlotAndEveryOtherLiveSlot) {
+    using Hub = sdk::NMXSDKCallback;
+    Hub::initCallback.Set([] {});
+    Hub::functionSwitchCalllback.Set([](sdk::FunctionType, bool) {});
+    Hub::userSourceCallbackWithCampaignNameAction.Set([](bool, std::string, std::string) {});
+    Hub::showFailedCallback.Set([] {});
+    sdk::CallbackSlot<int> own;
+    own.Set([](int) {});
+
+    Hub::ClearAll();
+    EXPECT_FALSE(Hub::initCallback.IsSet());
+    EXPECT_FALSE(Hub::functionSwitchCalllback.IsSet());
+    EXPECT_FALSE(Hub::userSourceCallbackWithCampaignNameAction.IsSet());
+    EXPECT_FALSE(Hub::showFailedCallback.IsSet());
+    EXPECT_FALSE(own.IsSet());
 }
 
 // ------------------------------------------------------------------ initialisation and focus

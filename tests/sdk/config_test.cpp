@@ -22,7 +22,7 @@
 #include "sdk/config/nmx_load_properties_config.h"
 #include "sdk/config/nmx_properties.h"
 #include "sdk/config/plist_pairs.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/common/static_other_config.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/common/static_other_config.h"
 #include "sdk/util/nmx_debugger.h"
 #include "sdk/util/sdk_texts.h"
 

@@ -11,8 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/static_other_config.h"
 #include "tests/sdk/jvm_test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/java/proxy.h"
 #include "engine/core/world.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "tests/sdk/jvm_test_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/sdk/sdk_test_support.h"
 

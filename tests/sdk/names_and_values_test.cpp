@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/log.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/nmx_enums.h"
 #include "sdk/manager/nmx_params.h"
 #include "sdk/manager/nmx_sdk_native.h"
 #include "sdk/util/analytics.h"

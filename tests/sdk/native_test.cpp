@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "sdk/callbacks/parked_callbacks.h"
 #include "sdk/native/native_arguments.h"
 #include "sdk/native/nmx_native_interface_default.h"
 #include "sdk/util/sdk_texts.h"

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/java/vm.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/sdk/sdk_test_support.h"

@@ -5,23 +5,13 @@
 
 #include "engine/core/world.h"
 #include "engine/storage/data_directory.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/manager/static_other_config.h"
+#include "sdk/callbacks/parked_callbacks.h"
+#include "sdk/common/static_other_config.h"
 
 namespace sdk_test {
 
 void ResetSdkState() {
-    using H = sdk::NMXSDKCallback;
-    H::initCallback.Set({});
-    H::gameFocusAction.Set({});
-    H::userSourceCallbackAction.Set({});
-    H::userSourceCallbackWithCampaignNameAction.Set({});
-    H::functionSwitchCalllback.Set({});
-    H::commonCallbackAction.Set({});
-    H::rewardClickAction.Set({});
-    H::interstitialCallback.Set({});
-    H::rewardCallback.Set({});
-    H::showFailedCallback.Set({});
+    sdk::NMXSDKCallback::ClearAll();
     sdk::StaticOtherConfig::LogEnabled = true;
 }
 

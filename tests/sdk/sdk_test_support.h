@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 
 namespace sdk_test {
 

@@ -10,15 +10,14 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/value_tweens.h"
 #include "tween_fixture.h"
+#include "tests/support/vector_expect.h"
 
 using namespace engine::tween;
 
 namespace {
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    EXPECT_VEC3_NEAR(actual, expected, tolerance);
 }
 
 // Signed difference a - b of two angles in degrees, folded into (-180, 180].

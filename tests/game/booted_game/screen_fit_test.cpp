@@ -9,9 +9,9 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera.h"
+#include "engine/render_scene/mesh_renderer.h"
+#include "engine/camera/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/draw_list.h"

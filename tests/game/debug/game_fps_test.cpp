@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/render/debug_draw.h"
-#include "engine/render/screen.h"
+#include "engine/render_scene/debug_draw.h"
+#include "engine/camera/screen.h"
 #include "game/texts.h"
 #include "tests/game/harness/game_harness.h"
 

@@ -15,7 +15,7 @@
 #include "game/data/game_set.h"
 #include "game/ui/toast_ui.h"
 #include "game/texts.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "sdk/callbacks/parked_callbacks.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/flow_support/flow_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"

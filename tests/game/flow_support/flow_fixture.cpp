@@ -16,7 +16,7 @@
 #include "game/data/archive_cipher.h"
 #include "game/services/game_layers.h"
 #include "game/services/scene_data_sources.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace flow_test {
 namespace {
@@ -87,27 +87,15 @@ Files SmallArchive(const game::Matter& matter) {
 }
 
 void FlowTest::SetUp() {
-    engine::world().reset();
-    game::GameSet::ResetInstanceForTests();
-    engine::l10n::Localization::instance().clear();
-    engine::Layers::reset();
+    hf::test::resetGlobalState({.dataDirectory = dataDir.path(), .resourcesRoot = resourcesDir.path()});
     game::NameGameLayers();
-    engine::storage::setDataDirectory(dataDir.path());
-    engine::assets::Resources::setResourcesRoot(resourcesDir.path());
     sdk = &RecordingNative::Install();
-    hf::test::clearParkedSdkCallbacks();
     game::ConnectSceneDataSources();
 }
 
 void FlowTest::TearDown() {
-    engine::world().reset();
-    game::GameSet::ResetInstanceForTests();
-    engine::l10n::Localization::instance().clear();
-    engine::Layers::reset();
-    engine::storage::setDataDirectory({});
-    engine::assets::Resources::setResourcesRoot({});
+    hf::test::resetGlobalState();
     RecordingNative::Install(); // drop what this test recorded
-    hf::test::clearParkedSdkCallbacks();
 }
 
 void FlowTest::WriteResource(const std::string& relPath, const Bytes& bytes) {

@@ -15,7 +15,7 @@
 #include "engine/storage/save_store.h"
 #include "game/texts.h"
 #include "tests/game/harness/game_harness.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/java/java_names.h"
 
 namespace loop_test {

@@ -12,8 +12,8 @@
 #include "engine/physics/layers.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_set.h"
-#include "sdk/callbacks/nmx_sdk_callback.h"
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace hf::test {
 namespace {
@@ -22,37 +22,13 @@ engine::Input& input() { return engine::world().system<engine::Input>(); }
 
 } // namespace
 
-void clearParkedSdkCallbacks() {
-    using Hub = sdk::NMXSDKCallback;
-    Hub::initCallback.Set({});
-    Hub::gameFocusAction.Set({});
-    Hub::interstitialCallback.Set({});
-    Hub::rewardCallback.Set({});
-    Hub::showFailedCallback.Set({});
-}
-
 void resetGameState(const std::filesystem::path& dataDirectory, std::uint32_t seed) {
-    engine::world().reset(seed);
-    game::GameSet::ResetInstanceForTests();
-    engine::l10n::Localization::instance().clear();
-    engine::Layers::reset();
-    engine::Random::seed(seed);
-    engine::storage::setDataDirectory(dataDirectory);
-    engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
-    clearParkedSdkCallbacks();
+    resetGlobalState({.dataDirectory = dataDirectory, .resourcesRoot = HF_BUILT_RESOURCES_DIR, .seed = seed});
     // The dispatcher is made once per process by the SDK's start; each test's world is new.
     engine::world().createObject("Loom").addComponent<sdk::Loom>();
 }
 
-void clearGameState() {
-    engine::world().reset();
-    game::GameSet::ResetInstanceForTests();
-    engine::l10n::Localization::instance().clear();
-    engine::Layers::reset();
-    engine::storage::setDataDirectory({});
-    engine::assets::Resources::setResourcesRoot({});
-    clearParkedSdkCallbacks();
-}
+void clearGameState() { resetGlobalState(); }
 
 GameHarness::GameHarness(std::uint32_t seed, bool debugSwitch) {
     resetGameState(data_.path(), seed);

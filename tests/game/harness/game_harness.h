@@ -19,8 +19,6 @@ namespace hf::test {
 // record in `dataDirectory` and the built resources. `clearGameState` undoes it after a test.
 void resetGameState(const std::filesystem::path& dataDirectory, std::uint32_t seed);
 void clearGameState();
-// The SDK's parked callbacks outlive a test's world: start each test with none.
-void clearParkedSdkCallbacks();
 
 // One timed touch of a recorded solution, in screen pixels (origin bottom-left).
 struct Touch {

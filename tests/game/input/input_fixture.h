@@ -9,13 +9,14 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_texts.h"
+#include "engine/camera/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace gameinput {
 
@@ -25,7 +26,7 @@ protected:
     static constexpr int kScreenHeight = 960;
 
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::input().setScreenSize(kScreenWidth, kScreenHeight);
         engine::Screen::setSize(kScreenWidth, kScreenHeight);
         engine::world().system<engine::EventSystem>();
@@ -34,7 +35,7 @@ protected:
         camera.addComponent<engine::Camera>();
     }
     void TearDown() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
     }
 

@@ -9,6 +9,7 @@
 
 #include "game/input/joysticks_panel.h"
 #include "input_fixture.h"
+#include "tests/support/vector_expect.h"
 
 namespace gameinput {
 namespace {
@@ -91,13 +92,6 @@ protected:
     std::vector<std::string> calls;
 };
 
-#define EXPECT_VEC2_NEAR(actual, expected)                      \
-    do {                                                        \
-        const glm::vec2 a_ = (actual), e_ = (expected);         \
-        EXPECT_NEAR(a_.x, e_.x, kTolerance) << #actual;          \
-        EXPECT_NEAR(a_.y, e_.y, kTolerance) << #actual;          \
-    } while (0)
-
 TEST_F(JoysticksPanelTest, SetUpTakesRadiusRestPositionAndCanvasScales) {
     build(true);
     EXPECT_FLOAT_EQ(panel->radius, kRadius);
@@ -140,8 +134,8 @@ TEST_F(JoysticksPanelTest, DragPlacesTheKnobByThePreviousHandleOffset) {
         panel->OnDrag(event);
 
         EXPECT_NEAR(panel->Angle(), c.angle, kTolerance);
-        EXPECT_VEC2_NEAR(handle->anchoredPosition(), pointerCanvas);
-        EXPECT_VEC2_NEAR(knob->anchoredPosition(), basePosition + c.knobOffset);
+        EXPECT_VEC2_NEAR(handle->anchoredPosition(), pointerCanvas, kTolerance);
+        EXPECT_VEC2_NEAR(knob->anchoredPosition(), basePosition + c.knobOffset, kTolerance);
         EXPECT_NEAR(panel->Horizontal(), c.knobOffset.x / kRadius, kTolerance);
         EXPECT_NEAR(panel->Vertical(), c.knobOffset.y / kRadius, kTolerance);
     }
@@ -170,7 +164,7 @@ TEST_F(JoysticksPanelTest, AMovingTouchReportsInOrderAndReturnsToRest) {
     in().injectPointerDown({100, 200});
     frame();
     EXPECT_THAT(calls, ElementsAre("touch true 100,200,0"));
-    for (auto* rect : {base, handle, knob}) EXPECT_VEC2_NEAR(rect->anchoredPosition(), glm::vec2(200, 400));
+    for (auto* rect : {base, handle, knob}) EXPECT_VEC2_NEAR(rect->anchoredPosition(), glm::vec2(200, 400), kTolerance);
     calls.clear();
 
     // The drag begins: the base jumps to the pointer, so the handle's previous offset points
@@ -179,24 +173,24 @@ TEST_F(JoysticksPanelTest, AMovingTouchReportsInOrderAndReturnsToRest) {
     EXPECT_THAT(calls, ElementsAre("begin true", "angle 180", "vertical 0", "horizontal 0", "dir 0,-120",
                                    "drag 100,260"));
     EXPECT_TRUE(panel->isEnter);
-    EXPECT_VEC2_NEAR(base->anchoredPosition(), glm::vec2(200, 520));
+    EXPECT_VEC2_NEAR(base->anchoredPosition(), glm::vec2(200, 520), kTolerance);
     calls.clear();
 
     // The handle stood on the base: no offset gives 360, the knob straight above the base.
     pointerTo({160, 260});
     EXPECT_THAT(calls, ElementsAre("angle 360", "vertical 1", "horizontal 0", "dir 0,0", "drag 160,260"));
-    EXPECT_VEC2_NEAR(knob->anchoredPosition(), glm::vec2(200, 620));
+    EXPECT_VEC2_NEAR(knob->anchoredPosition(), glm::vec2(200, 620), kTolerance);
     calls.clear();
 
     pointerTo({160, 200});
     EXPECT_THAT(calls, ElementsAre("angle 90", "vertical 0", "horizontal 1", "dir 120,0", "drag 160,200"));
-    EXPECT_VEC2_NEAR(knob->anchoredPosition(), glm::vec2(300, 520));
+    EXPECT_VEC2_NEAR(knob->anchoredPosition(), glm::vec2(300, 520), kTolerance);
     calls.clear();
 
     in().injectPointerUp({160, 200});
     frame();
     EXPECT_THAT(calls, ElementsAre("vertical 0", "horizontal 0", "begin false", "touch false 160,200,0"));
-    for (auto* rect : {base, handle, knob}) EXPECT_VEC2_NEAR(rect->anchoredPosition(), kRestPosition);
+    for (auto* rect : {base, handle, knob}) EXPECT_VEC2_NEAR(rect->anchoredPosition(), kRestPosition, kTolerance);
     EXPECT_FALSE(panel->isEnter);
     EXPECT_EQ(panel->Horizontal(), 0.f);
     EXPECT_EQ(panel->Vertical(), 0.f);
@@ -230,7 +224,7 @@ TEST_F(JoysticksPanelTest, FixedModeNeverReportsTouchesAndKeepsTheBaseInPlace) {
     frame();
 
     EXPECT_THAT(seen, ElementsAre("begin true", "drag", "drag", "begin false"));
-    EXPECT_VEC2_NEAR(base->anchoredPosition(), baseAt);
+    EXPECT_VEC2_NEAR(base->anchoredPosition(), baseAt, kTolerance);
     EXPECT_EQ(handle->transform().localPosition, glm::vec3(0.f));
     EXPECT_EQ(knob->transform().localPosition, glm::vec3(0.f));
 }

@@ -23,8 +23,8 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render_scene/material.h"
+#include "engine/render_scene/mesh_renderer.h"
 #include "engine/rope/particle_attachment.h"
 #include "engine/rope/rigidbody_link.h"
 #include "engine/rope/rope.h"
@@ -41,6 +41,7 @@
 #include "game/services/resource_manager.h"
 #include "game/texts.h"
 #include "tests/audio/recording_backend.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace leveltest {
 
@@ -79,11 +80,9 @@ protected:
     static constexpr float kStep = engine::Time::kFixedDeltaTime;
 
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::Time::setTargetFrameRate(50);
-        engine::Layers::reset();
         engine::audio::setBackend(std::make_unique<test_audio::RecordingBackend>(voices));
-        game::GameSet::ResetInstanceForTests();
         game::GameSet& hub = game::GameSet::instance();
         hub.configLoaded = true; // start-up is not under test: the hub is filled here
         hub.matter = std::make_shared<game::Matter>();
@@ -129,10 +128,8 @@ protected:
     }
 
     void TearDown() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::audio::setBackend(nullptr);
-        game::GameSet::ResetInstanceForTests();
-        engine::Layers::reset();
     }
 
     static std::string skinPath(const std::string& id) { return "skins/" + id + ".json"; }

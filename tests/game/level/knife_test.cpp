@@ -10,14 +10,16 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_texts.h"
+#include "engine/camera/screen.h"
 #include "engine/tween/tween_system.h"
 #include "game/level/plank.h"
 #include "game/level/knife.h"
 #include "game/level/plank_ropes.h"
 #include "game/texts.h"
+#include "tests/game/harness/fresh_state.h"
+#include "tests/support/vector_expect.h"
 
 namespace {
 
@@ -31,9 +33,8 @@ constexpr glm::vec2 kAside{540, 1700}; // well above a small surface at the cent
 class MouseKnifeTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::Time::setTargetFrameRate(50);
-        engine::Layers::reset();
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
         engine::world().system<engine::PhysicsWorld>();
         engine::world().system<engine::tween::TweenSystem>();
@@ -50,10 +51,7 @@ protected:
         trail = &trailObject.addComponent<engine::TrailRenderer>();
         knife->dao = trail;
     }
-    void TearDown() override {
-        engine::world().reset();
-        engine::Layers::reset();
-    }
+    void TearDown() override { hf::test::resetGlobalState(); }
 
     // A 4 x 4 box facing the camera at the centre, its front face at z = -0.5.
     static SceneObject& surface(int layer, std::string tag) {
@@ -75,14 +73,6 @@ protected:
     game::Cut* knife = nullptr;
     engine::TrailRenderer* trail = nullptr;
 };
-
-#define EXPECT_VEC3_NEAR(actual, expected)                \
-    do {                                                  \
-        const glm::vec3 a_ = (actual), e_ = (expected);   \
-        EXPECT_NEAR(a_.x, e_.x, 1e-3f) << #actual;        \
-        EXPECT_NEAR(a_.y, e_.y, 1e-3f) << #actual;        \
-        EXPECT_NEAR(a_.z, e_.z, 1e-3f) << #actual;        \
-    } while (0)
 
 TEST_F(MouseKnifeTest, HeldOverEmptySpaceBeforeAnyHitTheKnifeRestsAtItsDefault) {
     engine::input().injectPointerDown(kCentre);
@@ -154,13 +144,13 @@ TEST_F(MouseKnifeTest, TheTrailHidesWhileTheKnifeJumpsToAPressAndWhenReleased) {
 class PlankHolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         SceneObject& holderObject = engine::world().createObject("Holder");
         holder = &holderObject.addComponent<game::CutEnd>();
         SceneObject& plankObject = engine::world().createObject("Plank", &holderObject.transform());
         plank = &plankObject.addComponent<game::ban>();
     }
-    void TearDown() override { engine::world().reset(); }
+    void TearDown() override { hf::test::resetGlobalState(); }
 
     game::CutEnd* holder = nullptr;
     game::ban* plank = nullptr;

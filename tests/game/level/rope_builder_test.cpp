@@ -9,19 +9,12 @@
 #include "engine/core/log.h"
 #include "game/level/axle.h"
 #include "tests/game/level/rope_fixture.h"
+#include "tests/support/vector_expect.h"
 
 namespace leveltest {
 namespace {
 
 using engine::rope::AttachmentKind;
-
-#define EXPECT_VEC3_NEAR(actual, expected, tolerance)       \
-    do {                                                    \
-        const glm::vec3 a_ = (actual), e_ = (expected);     \
-        EXPECT_NEAR(a_.x, e_.x, tolerance) << #actual;      \
-        EXPECT_NEAR(a_.y, e_.y, tolerance) << #actual;      \
-        EXPECT_NEAR(a_.z, e_.z, tolerance) << #actual;      \
-    } while (0)
 
 using RopeBuilderTest = RopeTest;
 

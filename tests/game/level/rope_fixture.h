@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render_scene/mesh_renderer.h"
 #include "engine/rope/collider_registry.h"
 #include "engine/rope/extruded_rope_renderer.h"
 #include "engine/rope/rigidbody_link.h"

@@ -11,7 +11,7 @@
 #include "engine/assets/xor_cipher.h"
 #include "engine/core/world.h"
 #include "engine/data/clone.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render_scene/mesh_renderer.h"
 #include "engine/rope/extruded_rope_renderer.h"
 #include "engine/rope/rope.h"
 #include "engine/rope/rope_solver.h"
@@ -20,21 +20,14 @@
 #include "game/level/collision_event_handler.h"
 #include "game/services/resource_manager.h"
 #include "game/texts.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace {
 
 class ShippedRopeTemplateTest : public testing::Test {
 protected:
-    void SetUp() override {
-        engine::world().reset();
-        game::GameSet::ResetInstanceForTests();
-        engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
-    }
-    void TearDown() override {
-        engine::world().reset();
-        game::GameSet::ResetInstanceForTests();
-        engine::assets::Resources::setResourcesRoot({});
-    }
+    void SetUp() override { hf::test::resetGlobalState({.resourcesRoot = HF_BUILT_RESOURCES_DIR}); }
+    void TearDown() override { hf::test::resetGlobalState(); }
 };
 
 TEST_F(ShippedRopeTemplateTest, TheConfiguredTemplateIsASolverWhoseHandlerTearsItsOwnRope) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/rope/rope.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"

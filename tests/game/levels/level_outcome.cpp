@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/screen.h"
 #include "engine/rope/particle_attachment.h"
 #include "engine/rope/rope.h"
 #include "game/level/collision_event_handler.h"

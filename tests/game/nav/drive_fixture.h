@@ -12,6 +12,7 @@
 #include "game/nav/root_drive_nav_agent.h"
 #include "game/texts.h"
 #include "tests/nav/nav_scene_fixture.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace hf::test {
 
@@ -20,10 +21,10 @@ inline constexpr glm::vec3 kStart{-2.f, 0.f, -6.f};
 class DriveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         buildFloorWithWall();
     }
-    void TearDown() override { engine::world().reset(); }
+    void TearDown() override { hf::test::resetGlobalState(); }
 
     // `walks`: whether the animation moves the character (else it stays where it is put).
     game::RootDriveNavAgent& makeCharacter(bool walks = true, float stoppingDistance = 0.1f) {

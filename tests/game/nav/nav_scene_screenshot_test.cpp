@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"

@@ -9,9 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "game/nav/root_drive_nav.h"
 #include "game/texts.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ bool insideWall(glm::vec3 p) { return p.x < 3.f && p.z > -0.5f && p.z < 0.5f; }
 class NavTestScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
-        engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
+        hf::test::resetGlobalState({.resourcesRoot = HF_BUILT_RESOURCES_DIR});
         auto scene = engine::assets::Resources::loadJson(game::texts::kNavTestSceneResource);
         ASSERT_TRUE(scene);
         engine::data::loadScene(*scene, std::string(game::texts::kNavTestSceneResource));
@@ -30,10 +30,7 @@ protected:
         ASSERT_TRUE(walker);
         engine::world().runFrames(2);
     }
-    void TearDown() override {
-        engine::world().reset();
-        engine::assets::Resources::setResourcesRoot({});
-    }
+    void TearDown() override { hf::test::resetGlobalState(); }
 
     // A right click on the screen point of a world point, then one frame for it to land.
     void rightClick(glm::vec3 world) {

@@ -7,14 +7,15 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_texts.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_texts.h"
 #include "engine/storage/save_store.h"
 #include "game/flow/game_manager.h"
 #include "game/input/joysticks_panel.h"
 #include "game/screens/game_ui.h"
 #include "game/texts.h"
 #include "screens_fixture.h"
+#include "tests/support/vector_expect.h"
 
 namespace gamescreens {
 namespace {
@@ -99,14 +100,6 @@ protected:
     game::JoysticksPanel* panel = nullptr;
     engine::TrailRenderer* trail = nullptr;
 };
-
-#define EXPECT_VEC3_NEAR(actual, expected)                     \
-    do {                                                       \
-        const glm::vec3 a_ = (actual), e_ = (expected);        \
-        EXPECT_NEAR(a_.x, e_.x, 1e-3f) << #actual;              \
-        EXPECT_NEAR(a_.y, e_.y, 1e-3f) << #actual;              \
-        EXPECT_NEAR(a_.z, e_.z, 1e-3f) << #actual;              \
-    } while (0)
 
 // ---------------------------------------------------------------- the knife target
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/render/device.h"
-#include "engine/render/screen.h"
+#include "engine/camera/device.h"
+#include "engine/camera/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/notch_check.h"
 #include "game/screens/notch_inset.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ TEST(NotchedDevice, ParsesSignedDecimal32BitIntegersOnly) {
 
 class XAdaptorTest : public testing::Test {
 protected:
-    void SetUp() override { engine::world().reset(); }
+    void SetUp() override { hf::test::resetGlobalState(); }
     void TearDown() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         engine::Device::setModel("");
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
     }

@@ -18,8 +18,8 @@
 #include "engine/input/input.h"
 #include "engine/l10n/localization.h"
 #include "engine/physics/layers.h"
-#include "engine/render/device.h"
-#include "engine/render/screen.h"
+#include "engine/camera/device.h"
+#include "engine/camera/screen.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -32,6 +32,7 @@
 #include "game/services/resource_manager.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/audio/recording_backend.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace gamescreens {
 
@@ -45,8 +46,7 @@ protected:
     static constexpr float kFrame = 1.f / 32;
 
     void SetUp() override {
-        engine::world().reset();
-        game::GameSet::ResetInstanceForTests();
+        hf::test::resetGlobalState();
         engine::world().system<engine::tween::TweenSystem>();
         engine::input();
         engine::world().system<engine::EventSystem>();
@@ -67,11 +67,8 @@ protected:
         player.addComponent<game::AudioManager>().source = &source;
     }
     void TearDown() override {
-        engine::world().reset();
-        game::GameSet::ResetInstanceForTests();
+        hf::test::resetGlobalState();
         engine::audio::setBackend(nullptr);
-        engine::Layers::reset();
-        engine::l10n::Localization::instance().clear();
         engine::Device::setModel("");
         engine::Screen::setSize(engine::Screen::kHeadlessWidth, engine::Screen::kHeadlessHeight);
     }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"

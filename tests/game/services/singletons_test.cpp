@@ -6,6 +6,7 @@
 #include "game/services/lasting_singleton.h"
 #include "game/services/scene_singleton.h"
 #include "game/texts.h"
+#include "tests/game/harness/fresh_state.h"
 
 namespace probe {
 
@@ -36,10 +37,10 @@ namespace {
 class Singletons : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::world().reset();
+        hf::test::resetGlobalState();
         probe::Made::initialized = probe::Made::disposed = probe::Placed::initialized = 0;
     }
-    void TearDown() override { engine::world().reset(); }
+    void TearDown() override { hf::test::resetGlobalState(); }
 };
 
 TEST_F(Singletons, DSingletonMakesOneNamedObjectThatSurvivesSceneLoads) {

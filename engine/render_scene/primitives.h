@@ -5,7 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "engine/render/mesh.h"
+#include "engine/render_scene/mesh.h"
 
 namespace engine {
 

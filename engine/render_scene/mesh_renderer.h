@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 
 namespace engine {
 

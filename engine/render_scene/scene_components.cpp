@@ -1,9 +1,9 @@
 // Scene-data field tables of the meshes, renderers and light.
 #include "engine/data/component_fields.h"
-#include "engine/render/light.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/render_codecs.h"
+#include "engine/render_scene/light.h"
+#include "engine/render_scene/mesh_filter.h"
+#include "engine/render_scene/mesh_renderer.h"
+#include "engine/render_scene/render_codecs.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/light.h"
+#include "engine/render_scene/light.h"
 
 #include "engine/core/world.h"
 

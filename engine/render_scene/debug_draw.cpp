@@ -1,4 +1,4 @@
-#include "engine/render/debug_draw.h"
+#include "engine/render_scene/debug_draw.h"
 
 #include <algorithm>
 

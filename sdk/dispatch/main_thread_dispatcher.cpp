@@ -1,4 +1,4 @@
-#include "sdk/dispatch/loom.h"
+#include "sdk/dispatch/main_thread_dispatcher.h"
 
 #include <chrono>
 #include <exception>

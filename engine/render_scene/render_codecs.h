@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/data/field_codec.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render_scene/material.h"
+#include "engine/render_scene/mesh.h"
 
 namespace engine::data {
 

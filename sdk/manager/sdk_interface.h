@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "sdk/manager/native_ad_rect.h"
-#include "sdk/manager/nmx_enums.h"
-#include "sdk/manager/sdk_delegates.h"
+#include "sdk/common/native_ad_rect.h"
+#include "sdk/common/nmx_enums.h"
+#include "sdk/common/sdk_delegates.h"
 
 namespace sdk {
 

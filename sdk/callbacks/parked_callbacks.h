@@ -5,7 +5,7 @@
 #include <string>
 
 #include "sdk/callbacks/callback_slot.h"
-#include "sdk/manager/nmx_enums.h"
+#include "sdk/common/nmx_enums.h"
 
 namespace sdk {
 
@@ -24,6 +24,9 @@ public:
     static inline CallbackSlot<> interstitialCallback;                                // one-shot
     static inline CallbackSlot<bool> rewardCallback;                                  // one-shot
     static inline CallbackSlot<> showFailedCallback;                                  // one-shot
+
+    // Empties every slot: the hub's and any other CallbackSlot alive.
+    static void ClearAll() { CallbackSlotBase::ClearAll(); }
 
     static void SetInitCallback(CallbackSlot<>::Fn fn) { initCallback.Set(std::move(fn)); }
     static void SetGameFocusCallback(CallbackSlot<bool>::Fn fn) { gameFocusAction.Set(std::move(fn)); }

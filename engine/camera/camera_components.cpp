@@ -1,6 +1,6 @@
 // Scene-data field table of the camera.
 #include "engine/data/component_fields.h"
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh.h"
+#include "engine/render_scene/mesh.h"
 
 #include <algorithm>
 #include <cmath>

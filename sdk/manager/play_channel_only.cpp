@@ -1,4 +1,4 @@
-#include "sdk/manager/nmx_android_cn_hide.h"
+#include "sdk/manager/play_channel_only.h"
 
 #include "engine/core/scene_object.h"
 #include "sdk/manager/nmx_sdk_manager.h"

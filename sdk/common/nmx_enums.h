@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "sdk/manager/enum_names.h"
+#include "sdk/common/enum_names.h"
 
 namespace sdk {
 

@@ -1,4 +1,4 @@
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -6,8 +6,8 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/render/render_texts.h"
-#include "engine/render/screen.h"
+#include "engine/camera/camera_texts.h"
+#include "engine/camera/screen.h"
 
 namespace engine {
 

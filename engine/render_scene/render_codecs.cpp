@@ -1,8 +1,8 @@
-#include "engine/render/render_codecs.h"
+#include "engine/render_scene/render_codecs.h"
 
 #include "engine/assets/mesh_asset.h"
-#include "engine/render/primitives.h"
-#include "engine/render/render_texts.h"
+#include "engine/render_scene/primitives.h"
+#include "engine/render_scene/render_scene_texts.h"
 
 namespace engine::data {
 

@@ -14,7 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/render/ray.h"
+#include "engine/camera/ray.h"
 
 namespace engine {
 

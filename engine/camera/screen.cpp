@@ -1,4 +1,4 @@
-#include "engine/render/screen.h"
+#include "engine/camera/screen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/primitives.h"
+#include "engine/render_scene/primitives.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/material.h"
+#include "engine/render_scene/material.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,7 @@
 #include "engine/assets/text_asset.h"
 #include "engine/core/json_reading.h"
 #include "engine/core/log.h"
-#include "engine/render/render_texts.h"
+#include "engine/render_scene/render_scene_texts.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/render/mesh.h"
+#include "engine/render_scene/mesh.h"
 
 namespace engine {
 
