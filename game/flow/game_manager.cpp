@@ -13,6 +13,7 @@
 #include "engine/tween/value_tweens.h"
 #include "game/flow/game_set.h"
 #include "game/flow/level_seams.h"
+#include "game/screens/game_over_ui.h"
 #include "game/screens/toast_ui.h"
 #include "game/services/audio_manager.h"
 #include "game/services/extend_fun.h"
@@ -127,6 +128,7 @@ void GameManager::InitMap() {
         return;
     }
     NowMap = InstantiateMap(std::size_t(Record().level) % count);
+    GameOverUI::PreloadOfferedSkinPicture();
 }
 
 void GameManager::restart() {
@@ -152,6 +154,7 @@ void GameManager::restart() {
     engine::SceneObject* made = InstantiateMap(index);
     beObj = NowMap;
     NowMap = made;
+    GameOverUI::PreloadOfferedSkinPicture();
 
     ExtendFun::DelayDoSecond(*this, 0.1f, [this] {
         if (beObj) engine::world().destroy(*beObj);

@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/l10n/localization.h"
+#include "engine/core/world.h"
+#include "engine/storage/frame_saves.h"
 #include "engine/storage/save_store.h"
 #include "game/debug/debug_console.h"
 #include "game/flow/game_manager.h"
@@ -122,7 +124,9 @@ void GameSet::CheckUserData() {
 }
 
 void GameSet::SaveUserData() {
-    if (!engine::storage::SaveStore::save(texts::kSaveKey, userData)) engine::log::error(texts::kLogSaveFailed);
+    // Saves of one frame are written once, when it ends (see frame_saves.h).
+    nlohmann::json record = userData;
+    engine::world().system<engine::storage::FrameSaves>().request(texts::kSaveKey, std::move(record), texts::kLogSaveFailed);
 }
 
 // ------------------------------------------------------------------ advertisements and vibration

@@ -95,6 +95,16 @@ void GameOverUI::ShowOfferedSkinPicture() {
         if (image) image->sprite = picture;
 }
 
+void GameOverUI::PreloadOfferedSkinPicture() {
+    const GameSet& hub = GameSet::instance();
+    const Matter* matter = hub.matter.get();
+    const UserData& record = hub.userData;
+    const std::optional<int> offered = skin_offer::FirstLocked(record.skinList, record.progressSkinIndex);
+    if (!matter || !offered) return;
+    if (const SkinConfig* skin = matter->GetSkinConfig(record.skinList[std::size_t(*offered)].ID))
+        ResourceManager::Instance().LoadRes<engine::assets::Sprite>(skin->skinImg_Url); // kept in its cache
+}
+
 void GameOverUI::SetProgress(float fill, const std::string& text) {
     if (jindu) jindu->fillAmount = fill;
     if (jinduText) jinduText->text = text;
