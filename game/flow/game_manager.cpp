@@ -128,7 +128,13 @@ void GameManager::InitMap() {
         return;
     }
     NowMap = InstantiateMap(std::size_t(Record().level) % count);
-    GameOverUI::PreloadOfferedSkinPicture();
+    PreloadOfferedSkinPicture();
+}
+
+void GameManager::PreloadOfferedSkinPicture() {
+    // A few frames after the map, whose own first frames (its behaviours' starts) are the
+    // heaviest of the level, and long before the win screen shows the picture.
+    ExtendFun::DelayDoFrame(*this, kSkinPicturePreloadFrames, [] { GameOverUI::PreloadOfferedSkinPicture(); });
 }
 
 void GameManager::restart() {
@@ -154,7 +160,7 @@ void GameManager::restart() {
     engine::SceneObject* made = InstantiateMap(index);
     beObj = NowMap;
     NowMap = made;
-    GameOverUI::PreloadOfferedSkinPicture();
+    PreloadOfferedSkinPicture();
 
     ExtendFun::DelayDoSecond(*this, 0.1f, [this] {
         if (beObj) engine::world().destroy(*beObj);
