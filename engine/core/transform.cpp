@@ -29,9 +29,13 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
     return deg;
 }
 
+glm::mat4 Transform::localMatrix() const {
+    return glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
+           glm::scale(glm::mat4(1.f), localScale);
+}
+
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.f), localScale);
+    const glm::mat4 local = localMatrix();
     return parent_ ? parent_->localToWorld() * local : local;
 }
 

@@ -28,6 +28,8 @@ public:
     // Product of the scales from the root down (ignores skew from rotated non-uniform parents).
     glm::vec3 lossyScale() const;
 
+    // This transform alone: translation * rotation * scale.
+    glm::mat4 localMatrix() const;
     glm::mat4 localToWorld() const;
     glm::mat4 worldToLocal() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;

@@ -298,6 +298,11 @@ void World::addSystem(std::shared_ptr<System> system) {
 }
 
 void World::frame(float realDelta) {
+    struct FrameScope {
+        bool& flag;
+        explicit FrameScope(bool& f) : flag(f) { flag = true; }
+        ~FrameScope() { flag = false; }
+    } scope(inFrame_);
     if (realDelta < 0) realDelta = 0;
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = realDelta;
@@ -328,6 +333,7 @@ void World::frame(float realDelta) {
     forEachBehaviour([](Behaviour& b) { b.onLateFrame(); });
     for (auto& s : systems) s->onLateFrame();
     runDestruction();
+    systems = systems_; // one added by this frame's hooks ends this frame with the others
     for (auto& s : systems) s->onRender();
 }
 

@@ -11,7 +11,7 @@
 //   6. systems' onFrame (tweens)
 //   7. every onLateFrame, systems' onLateFrame
 //   8. end-of-frame destruction
-//   9. systems' onRender
+//   9. systems' onRender (a system added during the frame takes part from here on)
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -79,6 +79,8 @@ public:
     // --- frame loop ---
     // Advances one frame by `realDelta` seconds of real time.
     void frame(float realDelta);
+    // Whether a frame is running (between the start of World::frame and its end).
+    bool inFrame() const { return inFrame_; }
     // Headless: frames of 1/targetFrameRate seconds.
     void runFrames(int count);
     void runSeconds(double seconds);
@@ -169,6 +171,7 @@ private:
     bool tearingDown_ = false;
     int constructionDepth_ = 0;
     Clock clock_;
+    bool inFrame_ = false;
 };
 
 inline World& world() { return World::get(); }

@@ -28,12 +28,13 @@ struct DrawItem {
 
 // The enabled root canvases (not inside another canvas) on active objects, in drawing order.
 std::vector<Canvas*> rootCanvases();
-// Fits every screen canvas to the screen and places every element of every canvas.
-void layoutCanvases();
-// Lays the canvases out, then lists their graphics back to front.
+// Fits every screen canvas to the screen, places every element of every canvas (parents
+// first, each once) and lists their graphics back to front. The renderer calls it once a frame.
 std::vector<DrawItem> buildDrawList();
 // The object of the topmost graphic of a screen canvas under the screen point that the
 // pointer can hit: a raycast target not under a group that lets raycasts through. Null if none.
+// It builds no draw list: it walks the canvases front to back, placing what it passes, and
+// stops at the first hit; what a mask hides at the point is not visited.
 SceneObject* raycastScreenPoint(glm::vec2 screenPoint);
 
 } // namespace engine

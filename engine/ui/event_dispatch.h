@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -11,14 +12,14 @@
 namespace engine::ui_dispatch {
 
 inline bool receives(const Component& c) {
-    if (auto* b = dynamic_cast<const Behaviour*>(&c)) return b->isActiveAndEnabled();
+    if (auto* b = componentCast<Behaviour>(&c)) return b->isActiveAndEnabled();
     return c.sceneObject().activeInHierarchy();
 }
 
 template <class Handler>
 bool hasHandler(const SceneObject& object) {
     for (auto& c : object.components())
-        if (dynamic_cast<Handler*>(c.get()) && receives(*c)) return true;
+        if (componentCast<Handler>(c.get()) && receives(*c)) return true;
     return false;
 }
 
@@ -38,7 +39,7 @@ bool execute(SceneObject* object, Call call) {
     if (!object) return false;
     std::vector<std::pair<Ref<Component>, Handler*>> handlers;
     for (auto& c : object->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get()); h && receives(*c)) handlers.emplace_back(Ref<Component>(c.get()), h);
+        if (auto* h = componentCast<Handler>(c.get()); h && receives(*c)) handlers.emplace_back(Ref<Component>(c.get()), h);
     for (auto& [ref, handler] : handlers)
         if (ref && receives(*ref)) call(*handler);
     return !handlers.empty();

@@ -31,17 +31,24 @@ void EventSystem::onInput() {
     Input* in = world().findSystem<Input>();
     if (!in) return;
     const glm::vec2 position(in->mousePosition());
+    const bool moved = !hasLastPosition_ || position != lastPosition_;
     const glm::vec2 delta = hasLastPosition_ ? position - lastPosition_ : glm::vec2(0.f);
     lastPosition_ = position;
     hasLastPosition_ = true;
+    bool buttonChanged = false;
     for (int b = 0; b < Input::kButtonCount; ++b) {
         buttons_[b].data.position = position;
         buttons_[b].data.delta = delta;
         buttons_[b].data.button = b;
+        buttonChanged = buttonChanged || in->getMouseButtonDown(b) || in->getMouseButtonUp(b);
     }
 
-    underPointer_ = Ref<SceneObject>(raycastScreenPoint(position));
-    updateHover(underPointer_.get(), buttons_[Input::kPrimaryButton].data);
+    // The canvas is walked only when the pointer or a button changed: a still pointer over a
+    // changing screen gets its enter and exit with its next move or press.
+    if (moved || buttonChanged) {
+        underPointer_ = Ref<SceneObject>(raycastScreenPoint(position));
+        updateHover(underPointer_.get(), buttons_[Input::kPrimaryButton].data);
+    }
 
     for (int b = 0; b < Input::kButtonCount; ++b) {
         const bool heldWhileMoving = in->getMouseButtonUp(b) || (in->getMouseButton(b) && !in->getMouseButtonDown(b));

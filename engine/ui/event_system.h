@@ -5,7 +5,8 @@
 //
 // Per frame, after the input system applied its queue (moves first, then at most one button
 // transition at the final position):
-//   1. enter and exit, when the object under the pointer changed;
+//   1. when the pointer moved or a button went down or up: the hit test, then enter and exit,
+//      when the object under the pointer changed (a still pointer is not tested again);
 //   2. for each button held while the pointer moved: begin drag, once the pointer is
 //      `dragThreshold` pixels or more from where the button went down, then drag on every
 //      movement while dragging (the first drag comes in the same frame as the begin drag);
@@ -39,7 +40,7 @@ public:
     int order() const override { return kOrder; }
     void onInput() override;
 
-    // The object under the pointer as of this frame's input phase, or null.
+    // The object under the pointer as of the last hit test (the last move or press), or null.
     SceneObject* objectUnderPointer() const { return underPointer_.get(); }
 
 private:

@@ -18,8 +18,13 @@ RectTransform* RectTransform::parentRect() const {
 glm::vec2 RectTransform::size() const {
     if (const auto* canvas = sceneObject().getComponent<Canvas>(); canvas && canvas->coversScreen()) return canvas->size();
     const RectTransform* parent = parentRect();
-    const glm::vec2 parentSize = parent ? parent->size() : glm::vec2(0.f);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return sizeIn(parent ? parent->size() : glm::vec2(0.f));
+}
+
+glm::vec2 RectTransform::sizeIn(glm::vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+
+glm::vec2 RectTransform::referenceIn(const Rect& parentArea) const {
+    return parentArea.min + parentArea.size * glm::mix(anchorMin, anchorMax, pivot);
 }
 
 Rect RectTransform::rect() const {
@@ -29,14 +34,19 @@ Rect RectTransform::rect() const {
 
 glm::vec2 RectTransform::anchorReference() const {
     const RectTransform* parent = parentRect();
-    if (!parent) return glm::vec2(0.f);
-    const Rect area = parent->rect();
-    return area.min + area.size * glm::mix(anchorMin, anchorMax, pivot);
+    return parent ? referenceIn(parent->rect()) : glm::vec2(0.f);
 }
 
-void RectTransform::place() const {
+void RectTransform::place() const { applyReference(anchorReference()); }
+
+Rect RectTransform::placeIn(const Rect* parentArea) const {
+    applyReference(parentArea ? referenceIn(*parentArea) : glm::vec2(0.f));
+    const glm::vec2 s = sizeIn(parentArea ? parentArea->size : glm::vec2(0.f));
+    return {-pivot * s, s};
+}
+
+void RectTransform::applyReference(glm::vec2 reference) const {
     Transform& t = transform();
-    const glm::vec2 reference = anchorReference();
     glm::vec2 local(t.localPosition);
     if (!placed_) {
         if (initialAnchoredPosition_) local = reference + *initialAnchoredPosition_;
@@ -100,8 +110,9 @@ std::array<glm::vec3, 4> RectTransform::worldCorners() const {
             t.transformPoint({hi.x, hi.y, 0.f}), t.transformPoint({hi.x, lo.y, 0.f})};
 }
 
-Rect RectTransform::worldRect() const {
-    const auto corners = worldCorners();
+Rect RectTransform::worldRect() const { return boundsOf(worldCorners()); }
+
+Rect RectTransform::boundsOf(const std::array<glm::vec3, 4>& corners) {
     glm::vec2 lo(corners[0]), hi(corners[0]);
     for (const auto& c : corners) {
         lo = glm::min(lo, glm::vec2(c));
@@ -110,9 +121,10 @@ Rect RectTransform::worldRect() const {
     return {lo, hi - lo};
 }
 
-bool RectTransform::containsWorldPoint(glm::vec2 point) const {
+bool RectTransform::containsWorldPoint(glm::vec2 point) const { return cornersContain(worldCorners(), point); }
+
+bool RectTransform::cornersContain(const std::array<glm::vec3, 4>& c, glm::vec2 point) {
     // The point in the basis of the element's lower and left edges, as fractions of them.
-    const auto c = worldCorners();
     const glm::vec2 origin(c[0]), across = glm::vec2(c[3]) - origin, up = glm::vec2(c[1]) - origin;
     const glm::vec2 d = point - origin;
     const float det = across.x * up.y - across.y * up.x;

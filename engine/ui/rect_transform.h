@@ -12,8 +12,8 @@
 // keeps its anchored position and its local position follows, unless the local position itself
 // was changed since the element was last placed (a tween, a world placement, a re-parent that
 // keeps the world position): that change is kept and the anchored position follows it.
-// Elements are placed lazily, whenever one of the accessors below reads them, and for every
-// canvas by the pointer event system and the draw list each frame.
+// Elements are placed lazily, whenever one of the accessors below reads them, by the pointer
+// hit test (those it visits, when the pointer or a button changed) and by the draw list.
 //
 // A parent without a rect transform counts as an empty rectangle at its origin. A root screen
 // canvas's rectangle is the canvas itself (see canvas.h); there, world units are screen pixels.
@@ -60,14 +60,26 @@ public:
 
     // Places this element and everything above it (root first).
     void placeWithParents() const;
-    // Places only this element, assuming its parents are placed (used by whole-canvas passes).
+    // Places only this element, assuming its parents are placed.
     void place() const;
+    // Places this element inside its parent's local rectangle `parentArea` (null when the
+    // parent has no rect transform), as a walk down a canvas knows it, and returns its own
+    // local rectangle. Not for a root screen canvas, whose rectangle is the canvas itself.
+    Rect placeIn(const Rect* parentArea) const;
+    // Whether the world point (x, y) lies inside the given world corners (as worldCorners
+    // lists them); collapsed corners contain nothing.
+    static bool cornersContain(const std::array<glm::vec3, 4>& corners, glm::vec2 point);
+    // The smallest screen-aligned rectangle around the given world corners (x and y).
+    static Rect boundsOf(const std::array<glm::vec3, 4>& corners);
     // Copies the placement bookkeeping into a clone (whose transform is copied separately).
     static void copyPlacement(const RectTransform& from, RectTransform& to);
 
 private:
     glm::vec2 size() const;
     glm::vec2 anchorReference() const;
+    glm::vec2 sizeIn(glm::vec2 parentSize) const;
+    glm::vec2 referenceIn(const Rect& parentArea) const;
+    void applyReference(glm::vec2 reference) const;
 
     // Placement bookkeeping: the anchor reference and local position (x, y) last applied.
     mutable bool placed_ = false;

@@ -13,6 +13,8 @@
 #include "engine/core/saturating.h"
 #include "engine/core/time.h"
 #include "engine/l10n/localization.h"
+#include "engine/core/world.h"
+#include "engine/storage/frame_saves.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_store.h"
 #include "game/data/shortcuts.h"
@@ -124,8 +126,10 @@ void GameSet::CheckUserData() {
 }
 
 void GameSet::SaveUserData() {
-    if (!engine::storage::SaveStore::save(texts::kSaveKey, userData)) engine::log::error(texts::kLogSaveFailed);
-    engine::storage::Prefs::shared().save(); // the counters the SDK keeps there go with it
+    // Saves of one frame are written once, when it ends (see frame_saves.h).
+    nlohmann::json record = userData;
+    engine::world().system<engine::storage::FrameSaves>().request(texts::kSaveKey, std::move(record), texts::kLogSaveFailed);
+    engine::storage::Prefs::shared().save(); // the counters the SDK keeps there go with it (written only when changed)
 }
 
 // ------------------------------------------------------------------ advertisements and vibration

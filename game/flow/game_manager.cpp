@@ -130,6 +130,15 @@ void GameManager::InitMap() {
         return;
     }
     NowMap = InstantiateMap(std::size_t(Record().level) % count);
+    PreloadOfferedSkinPicture();
+}
+
+void GameManager::PreloadOfferedSkinPicture() {
+    // A few frames after the map, whose own first frames (its behaviours' starts) are the
+    // heaviest of the level, and long before the win screen shows the picture.
+    ExtendFun::DelayDoFrame(*this, kSkinPicturePreloadFrames, [] {
+        if (LevelSeams::preloadOfferedSkinPicture) LevelSeams::preloadOfferedSkinPicture();
+    });
 }
 
 void GameManager::restart() {
@@ -155,6 +164,7 @@ void GameManager::restart() {
     engine::SceneObject* made = InstantiateMap(index);
     beObj = NowMap;
     NowMap = made;
+    PreloadOfferedSkinPicture();
 
     ExtendFun::DelayDoSecond(*this, 0.1f, [self = engine::Ref<GameManager>(this)] {
         if (!self) return;

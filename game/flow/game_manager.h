@@ -90,6 +90,9 @@ public:
     void onPhysicsStep() override;
 
 private:
+    static constexpr int kSkinPicturePreloadFrames = 10;
+    // Decodes the win screen's skin picture a few frames after a map is built.
+    void PreloadOfferedSkinPicture();
     int bad = 0;
 
     // A copy of the archive's template at `path` under `parent`, or null (with an error line).

@@ -1,6 +1,7 @@
 #pragma once
 // Seams to parts of the game that come later: the level's gun cats and melee monsters (which
-// carry a music-note effect placed by GameManager) and the store's skin buttons. Each is a hook
+// carry a music-note effect placed by GameManager), the store's skin buttons and the win
+// screen's skin offer. Each is a hook
 // that the later code sets when its library starts; until then GameManager does what it can
 // without them (no gun cats are found; skin-button objects are made but have no component).
 #include <functional>
@@ -22,6 +23,8 @@ struct LevelSeams {
     static inline std::function<engine::Behaviour*(engine::SceneObject& copy, const std::string& id)> skinBtn;
     // Refreshes one skin button's marks (its NowState).
     static inline std::function<void(engine::Behaviour& button)> skinBtnNowState;
+    // Decodes the picture of the skin the win screen would offer now, so the win frame does not.
+    static inline std::function<void()> preloadOfferedSkinPicture;
 };
 
 } // namespace game

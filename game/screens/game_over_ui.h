@@ -69,6 +69,9 @@ public:
     void TO100Btn();
     void GetBtn();
     void nothinksBtn();
+    // Decodes the picture of the skin the offer would show now, so that the win frame finds
+    // it decoded; called when a level loads.
+    static void PreloadOfferedSkinPicture();
 
 private:
     void ShowWin();

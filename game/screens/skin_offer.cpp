@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/data/game_set.h"
 #include "game/data/shortcuts.h"
+#include "game/flow/level_seams.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/native_ad_area.h"
@@ -87,6 +88,28 @@ void GameOverUI::ShowOfferedSkinPicture() {
     for (engine::Image* image : {skinimg.get(), skinIMGshow.get()})
         if (image) image->sprite = picture;
 }
+
+void GameOverUI::PreloadOfferedSkinPicture() {
+    const GameSet& hub = GameSet::instance();
+    const Matter* matter = hub.matter.get();
+    const UserData& record = hub.userData;
+    const std::optional<int> offered = skin_offer::FirstLocked(record.skinList, record.progressSkinIndex);
+    if (!matter || !offered) return;
+    const SkinConfig* skin = matter->GetSkinConfig(record.skinList[std::size_t(*offered)].ID);
+    if (!skin) return;
+    // Kept in the cache; pictures decode their pixels when first asked for them, so ask now.
+    if (auto sprite = ResourceManager::Instance().LoadRes<engine::assets::Sprite>(skin->skinImg_Url)) (void)sprite->rgba();
+}
+
+namespace {
+
+// The game manager asks for the offered skin's picture when a level is built.
+[[maybe_unused]] const bool skinOfferHooks = [] {
+    LevelSeams::preloadOfferedSkinPicture = [] { GameOverUI::PreloadOfferedSkinPicture(); };
+    return true;
+}();
+
+} // namespace
 
 void GameOverUI::SetProgress(float fill, const std::string& text) {
     if (jindu) jindu->fillAmount = fill;

@@ -15,15 +15,17 @@ bool IsLockedAt(const std::vector<UserSkinData>& skins, int index, int count) {
     return index >= 0 && index < count && !skins[std::size_t(index)].isHave;
 }
 
-bool ReachesLocked(const std::vector<UserSkinData>& skins, int start) {
+std::optional<int> FirstLocked(const std::vector<UserSkinData>& skins, int start) {
     const int count = int(skins.size());
     // The start and then at most `count` distinct positions of the cycle.
     int index = start;
     for (int visited = 0; visited <= count; ++visited) {
-        if (IsLockedAt(skins, index, count)) return true;
+        if (IsLockedAt(skins, index, count)) return index;
         index = Next(index, count);
     }
-    return false;
+    return std::nullopt;
 }
+
+bool ReachesLocked(const std::vector<UserSkinData>& skins, int start) { return FirstLocked(skins, start).has_value(); }
 
 } // namespace game::skin_offer

@@ -11,6 +11,20 @@ struct Marker : Behaviour {
 };
 struct SubMarker : Marker {};
 
+// An interface that is not a component, placed after the component part, so that casting to it
+// moves the pointer.
+struct Listener {
+    virtual ~Listener() = default;
+    virtual int heard() const = 0;
+    int padding[3] = {1, 2, 3};
+};
+struct Listening : Behaviour, Listener {
+    int heard() const override { return 7; }
+};
+struct ListeningMarker : Marker, Listener {
+    int heard() const override { return 9; }
+};
+
 struct DestroysOther : Behaviour {
     Ref<SceneObject> other;
     void onDestroy() override {
@@ -89,4 +103,25 @@ TEST_F(Objects, DelayedDestroyWaitsGameTime) {
     EXPECT_TRUE(ref);
     world().runFrames(1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(Objects, FindsComponentsByClassAndInterfaceEveryTime) {
+    SceneObject& o = world().createObject("o");
+    auto& marker = o.addComponent<Marker>();
+    auto& listening = o.addComponent<Listening>();
+    auto& both = o.addComponent<ListeningMarker>();
+    // Twice: the second round answers from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(o.getComponent<Marker>(), &marker);
+        EXPECT_EQ(o.getComponents<Marker>(), (std::vector<Marker*>{&marker, &both}));
+        const std::vector<Listener*> listeners = o.getComponents<Listener>();
+        ASSERT_EQ(listeners, (std::vector<Listener*>{static_cast<Listener*>(&listening), static_cast<Listener*>(&both)}));
+        EXPECT_EQ(listeners[0]->heard(), 7);
+        EXPECT_EQ(listeners[1]->heard(), 9);
+        EXPECT_EQ(o.getComponent<SubMarker>(), nullptr);
+        EXPECT_EQ(componentCast<Listener>(static_cast<Component*>(&marker)), nullptr);
+        EXPECT_EQ(componentCast<Behaviour>(static_cast<const Component*>(&both)), &both);
+        EXPECT_EQ(componentCast<Marker>(static_cast<Component*>(nullptr)), nullptr);
+    }
 }

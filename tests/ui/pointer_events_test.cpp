@@ -157,5 +157,27 @@ TEST_F(PointerEventsTest, AHandlerThatHidesItsObjectOnDownGetsNoUp) {
     EXPECT_EQ(engine::world().system<engine::EventSystem>().objectUnderPointer(), nullptr);
 }
 
+TEST_F(PointerEventsTest, AStillPointerMeetsWhatAppearsUnderItWithItsNextMoveOrPress) {
+    auto& canvas = makeCanvas();
+    auto& panel = makePanel(canvas, "Panel", {0, 0}, {100, 100});
+    record(panel, "P");
+    panel.setActive(false);
+    in().injectPointerMove({50, 50});
+    frame();
+    panel.setActive(true);
+    frame(2);
+    EXPECT_THAT(events, IsEmpty()) << "a still pointer is not tested again";
+    in().injectPointerDown({50, 50});
+    frame();
+    EXPECT_THAT(events, ElementsAre("P enter 50,50", "P down 50,50")) << "a press tests it";
+
+    panel.setActive(false);
+    frame();
+    in().injectPointerUp({50, 50});
+    in().injectPointerMove({60, 50});
+    frame();
+    EXPECT_EQ(engine::world().system<engine::EventSystem>().objectUnderPointer(), nullptr);
+}
+
 } // namespace
 } // namespace uitest

@@ -1,0 +1,36 @@
+#include "engine/storage/frame_saves.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/storage/save_store.h"
+
+namespace engine::storage {
+
+FrameSaves::~FrameSaves() { flush(); }
+
+void FrameSaves::request(std::string_view key, nlohmann::json value, std::string_view failureLine) {
+    auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key == key; });
+    if (found != pending_.end()) {
+        found->value = std::move(value);
+        found->failureLine = failureLine;
+    } else {
+        pending_.push_back({std::string(key), std::move(value), std::string(failureLine)});
+    }
+    if (!world().inFrame()) flush();
+}
+
+bool FrameSaves::flush() {
+    auto saves = std::move(pending_); // a save's error handling may request again
+    pending_.clear();
+    bool allSaved = true;
+    for (const Pending& save : saves) {
+        if (SaveStore::save(save.key, save.value)) continue;
+        allSaved = false;
+        if (!save.failureLine.empty()) log::error(save.failureLine);
+    }
+    return allSaved;
+}
+
+} // namespace engine::storage

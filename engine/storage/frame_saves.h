@@ -1,0 +1,47 @@
+#pragma once
+// Saves gathered over a frame and written once per key when the frame ends.
+//
+// Each save writes a file and syncs it and its folder, so a frame that saves one record several
+// times (a walk over a list that saves at every step) pays that cost once: a request during a
+// frame keeps the latest value per key, and the values are written after every other system
+// has drawn the frame, in the order their keys were first requested. Nothing is left behind: a
+// request outside a frame is written at once, and whatever is still pending when the system
+// goes away (the world is reset or the program quits) is written then.
+//
+// Added on first use with engine::world().system<FrameSaves>().
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/system.h"
+
+namespace engine::storage {
+
+class FrameSaves final : public System {
+public:
+    static constexpr int kOrder = std::numeric_limits<int>::max(); // after the renderer
+
+    ~FrameSaves() override;
+    int order() const override { return kOrder; }
+    void onRender() override { flush(); }
+
+    // Saves `value` under `key` (see SaveStore::save) by the end of this frame; if that save
+    // fails, `failureLine` (when not empty) is logged as an error after the store's own line.
+    void request(std::string_view key, nlohmann::json value, std::string_view failureLine = {});
+    // Writes what is pending now; false if any of it could not be saved (each failure has
+    // its own error line from the store).
+    bool flush();
+    bool pending() const { return !pending_.empty(); }
+
+private:
+    struct Pending {
+        std::string key;
+        nlohmann::json value;
+        std::string failureLine;
+    };
+    std::vector<Pending> pending_;
+};
+
+} // namespace engine::storage
