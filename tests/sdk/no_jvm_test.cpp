@@ -12,6 +12,7 @@
 #include "engine/java/vm.h"
 #include "sdk/dispatch/main_thread_dispatcher.h"
 #include "sdk/manager/nmx_sdk_manager.h"
+#include "sdk/native/nmx_native_interface_android.h"
 #include "sdk/util/sdk_texts.h"
 #include "tests/sdk/sdk_test_support.h"
 
@@ -57,6 +58,13 @@ TEST_F(NoJvmTest, InitAndEveryRequestReturnNormallyWithErrorLinesAndTheInitCallb
         answer.join();
     }
     auto& manager = NMXSDKManager::Instance();
+    // Requests made while the SDK starts are sent (here: fail, with their error line) on its
+    // start-up lane: wait for it before counting lines.
+    const auto sent = [] {
+        if (auto* android = dynamic_cast<NMXNativeInterfaceAndroid*>(&NMXNativeInterface::Instance()))
+            android->WaitForStartUp();
+    };
+    sent();
     engine::world().runFrames(1);
     EXPECT_TRUE(answered);
     EXPECT_NE(engine::world().find(std::string(texts::kLoomObjectName)), nullptr);
@@ -87,14 +95,18 @@ TEST_F(NoJvmTest, InitAndEveryRequestReturnNormallyWithErrorLinesAndTheInitCallb
         {"Toast", [&] { manager.Toast("hello"); }},
     };
     for (const auto& [name, request] : singleCalls) {
+        sent();
         log.clear();
         EXPECT_NO_THROW(request()) << name;
+        sent();
         EXPECT_EQ(ErrorLines(log), 1) << name;
     }
 
+    sent();
     log.clear();
     std::vector<bool> rewards;
     manager.ShowRewardAd(NMXRVPositionName::RV_GetDoubleCoin, [&](bool r) { rewards.push_back(r); }, [] {}, false);
+    sent();
     EXPECT_EQ(ErrorLines(log), 2); // the toast switch and the request
     EXPECT_EQ(manager.GetChannel(), AppChannel::None);
     EXPECT_FALSE(manager.IsIAPEnabled());
