@@ -21,6 +21,7 @@
 #include "game/level/player.h"
 #include "game/level/kill_protocol.h"
 #include "tests/game/harness/game_harness.h"
+#include "tests/game/screenshots/offscreen_view.h"
 
 namespace {
 
@@ -44,15 +45,8 @@ double changedShare(const engine::render::Image& a, const engine::render::Image&
 class EnemyScreenshots : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        engine::WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        options.width = GetParam().x;
-        options.height = GetParam().y;
-        window_ = engine::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context here: " << error;
+        if (!view_.open(GetParam().x, GetParam().y, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
     }
 
     // Boots into `level` and enters play.
@@ -64,20 +58,11 @@ protected:
     }
 
     engine::render::Image capture(GameHarness& game, const std::string& name) {
-        if (!renderer_) {
-            auto made = std::make_shared<engine::Renderer>(*window_);
-            renderer_ = made.get();
-            engine::world().addSystem(std::move(made));
-            game.frames(2);
-        }
-        renderer_->requestCapture();
-        game.frames(1);
-        auto image = renderer_->takeCapture();
-        EXPECT_TRUE(image);
-        if (!image) return {};
+        engine::render::Image image = view_.shoot(game);
+        if (image.width == 0) return image;
         if (const char* dir = std::getenv("HF_SCREENSHOT_DIR"))
-            engine::render::writePng(std::filesystem::path(dir) / (name + "_" + std::to_string(GetParam().y) + ".png"), *image);
-        return *image;
+            engine::render::writePng(std::filesystem::path(dir) / (name + "_" + std::to_string(GetParam().y) + ".png"), image);
+        return image;
     }
 
     // Where a world point is drawn, in pixels from the top-left.
@@ -96,8 +81,7 @@ protected:
         return image;
     }
 
-    std::unique_ptr<engine::Window> window_;
-    engine::Renderer* renderer_ = nullptr;
+    hf::test::OffscreenView view_;
 };
 
 // The model of a creature, hidden and shown again to see what it adds to the picture.

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/screens/game_over_ui.h"
 #include "tests/game/harness/game_harness.h"
+#include "tests/game/screenshots/offscreen_view.h"
 
 using hf::test::GameHarness;
 
@@ -43,29 +44,11 @@ Colour dominant(const std::map<Colour, double>& s) {
 class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Offscreen rendering: no display needed.
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        engine::WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = engine::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context here: " << error;
+        if (!view_.open(540, 960, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
     }
 
-    engine::render::Image capture(GameHarness& game) {
-        if (!renderer_) {
-            auto made = std::make_shared<engine::Renderer>(*window_);
-            renderer_ = made.get();
-            engine::world().addSystem(std::move(made));
-            game.frames(2); // the canvas takes the window's size
-        }
-        renderer_->requestCapture();
-        game.frames(1);
-        auto image = renderer_->takeCapture();
-        EXPECT_TRUE(image);
-        return image ? *image : engine::render::Image{};
-    }
+    engine::render::Image capture(GameHarness& game) { return view_.shoot(game); }
 
     // The widget's rectangle in the picture (screen y grows upwards; the picture's downwards),
     // shrunk a little to leave out borders.
@@ -95,8 +78,7 @@ protected:
         EXPECT_NE(colour, dominant(whole)) << path << " does not stand out from the background";
     }
 
-    std::unique_ptr<engine::Window> window_;
-    engine::Renderer* renderer_ = nullptr;
+    hf::test::OffscreenView view_;
 };
 
 } // namespace
@@ -141,38 +123,21 @@ std::filesystem::path shotFolder(const GameHarness& game) {
 class ScreenWalk : public testing::TestWithParam<WindowSize> {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        engine::WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        window_ = engine::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context here: " << error;
+        if (!view_.open(GetParam().width, GetParam().height, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
     }
 
     // Draws a frame and writes it as <name>_<w>x<h>.png.
     engine::render::Image shoot(GameHarness& game, const std::string& name) {
-        if (!renderer_) {
-            auto made = std::make_shared<engine::Renderer>(*window_);
-            renderer_ = made.get();
-            engine::world().addSystem(std::move(made));
-            game.frames(2);
-        }
-        renderer_->requestCapture();
-        game.frames(1);
-        auto image = renderer_->takeCapture();
-        EXPECT_TRUE(image);
-        if (!image) return {};
+        engine::render::Image image = view_.shoot(game);
+        if (image.width == 0) return image;
         const std::string file =
             name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
-        engine::render::writePng(shotFolder(game) / file, *image);
-        return *image;
+        engine::render::writePng(shotFolder(game) / file, image);
+        return image;
     }
 
-    std::unique_ptr<engine::Window> window_;
-    engine::Renderer* renderer_ = nullptr;
+    hf::test::OffscreenView view_;
 };
 
 } // namespace
