@@ -20,7 +20,7 @@
 #include "engine/core/time.h"
 #include "game/data/game_set.h"
 #include "tests/game/harness/game_harness.h"
-#include "tests/game/levels/level_findings.h"
+#include "tests/game/levels/level_run.h"
 #include "tests/game/levels/recorded_touches.h"
 
 namespace {

@@ -7,35 +7,30 @@
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
-#include <exception>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/enemies/gun_cat.h"
 #include "game/enemies/melee_monster.h"
 #include "game/enemies/snake.h"
 #include "game/flow/game_manager.h"
-#include "game/data/game_set.h"
 #include "game/level/kill_protocol.h"
 #include "game/level/player.h"
 #include "game/texts.h"
-#include "tests/game/harness/game_harness.h"
-#include "tests/game/levels/enemy_level_outcome.h"
+#include "tests/game/levels/level_outcome.h"
+#include "tests/game/levels/level_run.h"
 #include "tests/game/levels/recorded_touches.h"
 
 namespace {
 
-using hf::test::GameHarness;
+using hf::test::kLosePanel;
+using hf::test::kWinPanel;
+using hf::test::LevelRun;
 using hf::test::Touch;
 using Ropes = std::vector<std::string>;
 
-constexpr const char* kStartButton = "Canvas/MainPageUI/Content/StartButton";
-constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
-constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
 constexpr double kPlaySeconds = 20.0;
 constexpr double kLossScreenDelay = 1.0;
 
@@ -52,107 +47,75 @@ struct EnemyLevel {
 
 const EnemyLevel kLevels[] = {
     // A patrolling gun cat; the wall hides the left side from it, so the hero must swing left first.
-    {8, {"HookRight -> Hero", "HookLeft -> Hero"}, {"HookLeft -> Hero", "HookRight -> Hero"}, "GunCat",
-     {"HookLeft -> Hero", "HookRight -> Hero"}, "GunCat"},
+    {8, {"Hooks/HookRight -> Hero", "Hooks/HookLeft -> Hero"}, {"Hooks/HookLeft -> Hero", "Hooks/HookRight -> Hero"}, "GunCat",
+     {"Hooks/HookLeft -> Hero", "Hooks/HookRight -> Hero"}, "GunCat"},
     // A melee monster: the bait must fall first.
-    {9, {"BaitHook -> Bait", "Hook -> Hero"}, {"Hook -> Hero"}, "Monster", {"Hook -> Hero", "BaitHook -> Bait"}, "Monster"},
+    {9, {"Hooks/BaitHook -> Bait", "Hooks/Hook -> Hero"}, {"Hooks/Hook -> Hero"}, "Monster", {"Hooks/Hook -> Hero", "Hooks/BaitHook -> Bait"}, "Monster"},
     // A snake under the hero; the crate must fall so that the cannon kills the snake first.
-    {10, {"CrateHook -> Crate", "Hook -> Hero"}, {"Hook -> Hero"}, "Snake", {"Hook -> Hero", "CrateHook -> Crate"}, "Snake"},
+    {10, {"Hooks/CrateHook -> Crate", "Hooks/Hook -> Hero"}, {"Hooks/Hook -> Hero"}, "Snake", {"Hooks/Hook -> Hero", "Hooks/CrateHook -> Crate"}, "Snake"},
     // A vertical cannon on the left: the hero must swing right first.
-    {11, {"HookLeft -> Hero", "HookRight -> Hero"}, {"HookRight -> Hero"}, "Cannon",
-     {"HookRight -> Hero", "HookLeft -> Hero"}, "Cannon"},
+    {11, {"Hooks/HookLeft -> Hero", "Hooks/HookRight -> Hero"}, {"Hooks/HookRight -> Hero"}, "Cannon",
+     {"Hooks/HookRight -> Hero", "Hooks/HookLeft -> Hero"}, "Cannon"},
 };
 constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 
 void PrintTo(const EnemyLevel& level, std::ostream* out) { *out << "map " << level.level; }
 
 std::vector<Touch> recording(int level, const std::string& key) {
-    try {
-        return hf::test::LoadRecording(hf::test::RecordedLevelFile(level), key, 1.0 / engine::Time::targetFrameRate());
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-        return {};
-    }
+    return hf::test::Recording(hf::test::RecordedLevelFile(level), key);
 }
 
-// Boots the game into `level` and taps Start.
-class EnemyLevelRun {
-public:
-    explicit EnemyLevelRun(int level, std::uint32_t seed = 1) : game(seed), level_(level) {}
+template <class T>
+T* find() {
+    std::vector<T*> found = engine::world().findObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
+}
 
-    void start() {
-        game::GameSet::instance().userData.level = level_;
-        ASSERT_TRUE(game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0));
-        game.tap(kStartButton);
-        ASSERT_TRUE(game.isShown("Canvas/GameUI"));
-        manager = game::GameSet::instance().gameManager.get();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->NowMap);
-        ASSERT_EQ(manager->NowMap->name, "Map_" + std::to_string(level_));
-        ASSERT_TRUE(manager->player);
-        hero = manager->player.get();
-    }
-
-    void play(const std::vector<Touch>& touches) {
-        ASSERT_FALSE(touches.empty());
-        game.play(touches, [&] { cuts.poll(); });
-    }
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        return game.runUntil([&] {
-            cuts.poll();
-            return done();
-        }, seconds);
-    }
-    template <class T>
-    T* find() const {
-        std::vector<T*> found = engine::world().findObjectsOfType<T>();
-        return found.empty() ? nullptr : found.front();
-    }
-
-    GameHarness game;
-    hf::test::enemy_levels::KillRecord kills;
-    hf::test::enemy_levels::RopeCuts cuts;
-    game::GameManager* manager = nullptr;
-    game::Player* hero = nullptr;
-
-private:
-    int level_;
-};
+// Plays touches that must not be empty.
+void play(LevelRun& run, const std::vector<Touch>& touches) {
+    ASSERT_FALSE(touches.empty());
+    run.play(touches);
+}
 
 class EnemyLevels : public testing::TestWithParam<std::tuple<EnemyLevel, std::uint32_t>> {
 protected:
     const EnemyLevel& levelCase() const { return std::get<0>(GetParam()); }
-    EnemyLevelRun run{std::get<0>(GetParam()).level, std::get<1>(GetParam())};
+    LevelRun run{std::get<1>(GetParam())};
 
     // Plays a recording that must kill the hero by `killer`, then shows the loss screen.
     void expectDeathBy(const std::vector<Touch>& touches, const Ropes& cut, const std::string& killer) {
-        run.start();
+        run.start(levelCase().level);
         if (HasFatalFailure()) return;
-        run.play(touches);
+        play(run, touches);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(run.runUntil([&] { return run.hero->isDead; }, kPlaySeconds)) << "the hero survived";
-        EXPECT_EQ(run.kills.killersOf("Hero").front(), killer);
+        const Ropes killers = run.outcome.killersOf("Hero");
+        ASSERT_FALSE(killers.empty()) << "no kill of the hero was logged";
+        EXPECT_EQ(killers.front(), killer);
         ASSERT_TRUE(run.runUntil([&] { return run.game.isShown(kLosePanel); }, kLossScreenDelay + 0.5)) << "no loss screen";
-        EXPECT_EQ(run.cuts.order(), cut);
+        EXPECT_EQ(run.outcome.cutOrder(), cut);
         EXPECT_FALSE(run.hero->isWin);
         EXPECT_FALSE(run.game.isShown(kWinPanel));
     }
 };
 
 TEST_P(EnemyLevels, TheRecordedSolutionWins) {
-    run.start();
+    run.start(levelCase().level);
     if (HasFatalFailure()) return;
-    run.play(recording(levelCase().level, "solution"));
+    play(run, recording(levelCase().level, "solution"));
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(run.runUntil([&] { return run.game.isShown(kWinPanel); }, kPlaySeconds)) << "no win screen";
-    EXPECT_EQ(run.cuts.order(), levelCase().solution);
-    Ropes every = levelCase().solution;
+    EXPECT_EQ(run.outcome.cutOrder(), levelCase().solution);
+    Ropes every = levelCase().solution, all = hf::test::LevelRopes();
     std::sort(every.begin(), every.end());
-    EXPECT_EQ(hf::test::enemy_levels::AllRopes(), every) << "each solution cuts every rope of its level, in its own order";
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, every) << "each solution cuts every rope of its level, in its own order";
     EXPECT_TRUE(run.hero->isWin);
     EXPECT_FALSE(run.hero->isDead);
-    EXPECT_TRUE(run.kills.killersOf("Hero").empty());
+    EXPECT_TRUE(run.outcome.killersOf("Hero").empty());
     EXPECT_FALSE(run.game.isShown(kLosePanel));
     if (levelCase().level == 9) { // the bait took the monster for good and silenced its note
-        game::Guaiwu* monster = run.find<game::Guaiwu>();
+        game::Guaiwu* monster = find<game::Guaiwu>();
         ASSERT_NE(monster, nullptr);
         ASSERT_TRUE(monster->nowMusic) << "the manager put a music note on the monster";
         EXPECT_FALSE(monster->isCheack);
@@ -160,7 +123,7 @@ TEST_P(EnemyLevels, TheRecordedSolutionWins) {
         EXPECT_FALSE(monster->nowMusic->isPlaying());
     }
     if (levelCase().level == 10) { // the cannon killed the snake, which sank
-        game::snack* snake = run.find<game::snack>();
+        game::snack* snake = find<game::snack>();
         ASSERT_NE(snake, nullptr);
         EXPECT_TRUE(snake->isDead);
         EXPECT_LT(snake->transform().parent()->position().y, -3.f);
@@ -173,7 +136,7 @@ TEST_P(EnemyLevels, TheRecordedWrongCutGetsTheHeroKilledByTheLevelsEnemy) {
 
 TEST_P(EnemyLevels, OneSwipeThroughEveryRopeLoses) {
     expectDeathBy(recording(levelCase().level, "cutAll"), levelCase().cutAll, levelCase().cutAllKiller);
-    EXPECT_EQ(hf::test::enemy_levels::CutRopes(), hf::test::enemy_levels::AllRopes());
+    EXPECT_EQ(hf::test::CutRopes(), hf::test::LevelRopes());
 }
 
 std::string caseName(const testing::TestParamInfo<EnemyLevels::ParamType>& info) {
@@ -186,15 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Maps8To11, EnemyLevels, testing::Combine(testing::Value
 // ------------------------------------------------------------------ battle music
 
 TEST(BattleMusic, StartsWithALevelsEnemiesAndStopsWhenTheLastOneDies) {
-    EnemyLevelRun run(8);
-    run.start();
+    LevelRun run;
+    run.start(8);
     if (testing::Test::HasFatalFailure()) return;
     game::GameManager& manager = *run.manager;
     EXPECT_EQ(manager.enemyCount, 1);
     ASSERT_TRUE(manager.BGM);
     EXPECT_TRUE(manager.BGM->isPlaying());
     EXPECT_EQ(manager.BGM->clip, manager.MTBGM);
-    game::Cat* cat = run.find<game::Cat>();
+    game::Cat* cat = find<game::Cat>();
     ASSERT_NE(cat, nullptr);
     ASSERT_TRUE(cat->nowMusic) << "the manager put a music note on the cat";
     EXPECT_TRUE(cat->nowMusic->isPlaying());
@@ -209,8 +172,8 @@ TEST(BattleMusic, StartsWithALevelsEnemiesAndStopsWhenTheLastOneDies) {
 // The music source may still play the scene's own music (the sound switch is applied when the
 // SDK has started), but never the battle music.
 TEST(BattleMusic, StaysOffInALevelWhoseOnlyEnemiesAreASnakeAndACannon) {
-    EnemyLevelRun run(10);
-    run.start();
+    LevelRun run;
+    run.start(10);
     if (testing::Test::HasFatalFailure()) return;
     EXPECT_EQ(run.manager->enemyCount, 0);
     run.game.wait(0.5);

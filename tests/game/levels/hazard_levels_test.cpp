@@ -5,32 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <exception>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "engine/core/time.h"
-#include "game/flow/game_manager.h"
-#include "game/data/game_set.h"
-#include "game/level/kill_protocol.h"
 #include "game/level/player.h"
-#include "tests/game/harness/game_harness.h"
-#include "tests/game/levels/level_findings.h"
-#include "tests/game/levels/recorded_touches.h"
+#include "tests/game/levels/level_outcome.h"
+#include "tests/game/levels/level_run.h"
 
 namespace {
 
-using hf::test::GameHarness;
-using hf::test::RecordedLevel;
+using hf::test::kLosePanel;
+using hf::test::kWinPanel;
+using hf::test::Touch;
 using Hooks = std::set<std::string>;
 
-constexpr const char* kStartButton = "Canvas/MainPageUI/Content/StartButton";
-constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
-constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
 constexpr double kPlaySeconds = 20.0;
 constexpr double kLossScreenWait = 1.5;
 
@@ -53,92 +44,75 @@ constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 
 class HazardLevelPlay : public testing::TestWithParam<std::tuple<HazardLevel, std::uint32_t>> {
 protected:
-    HazardLevelPlay() : game(std::get<1>(GetParam())) {}
+    HazardLevelPlay() : run(std::get<1>(GetParam())) {}
 
     const HazardLevel& level() const { return std::get<0>(GetParam()); }
 
     // The recorded touches, and the level started from the main page; empty on a failure.
-    std::vector<hf::test::Touch> begin(std::vector<hf::test::Touch> RecordedLevel::*which) {
-        const RecordedLevel touches = recorded();
-        EXPECT_FALSE((touches.*which).empty()) << "no such recording beside " << level().map;
-        if ((touches.*which).empty()) return {};
+    std::vector<Touch> begin(const std::string& recording) {
+        const std::vector<Touch> touches = hf::test::Recording(hf::test::RecordedTouchesOfMap(level().map), recording);
+        EXPECT_FALSE(touches.empty()) << "no such recording beside " << level().map;
+        if (touches.empty()) return {};
         startLevel();
         if (HasFatalFailure()) return {};
-        return touches.*which;
-    }
-
-    RecordedLevel recorded() const {
-        try {
-            return hf::test::LoadRecordedLevel(hf::test::RecordedTouchesOfMap(level().map), 1.0 / engine::Time::targetFrameRate());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-            return {};
-        }
+        return touches;
     }
 
     void startLevel() {
         const int index = hf::test::LevelOfMap(level().map);
         ASSERT_GE(index, 0) << level().map << " is not in the level list";
-        game::GameSet::instance().userData.level = index;
-        ASSERT_TRUE(game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0));
-        game.tap(kStartButton);
-        ASSERT_TRUE(game.isShown("Canvas/GameUI"));
-        game::GameManager* manager = game::GameSet::instance().gameManager.get();
-        ASSERT_TRUE(manager && manager->NowMap && manager->player);
-        // maps/map_12.json holds the object Map_12.
-        const std::string file = std::filesystem::path(level().map).stem().string();
-        EXPECT_EQ(manager->NowMap->name, "Map_" + file.substr(file.find('_') + 1));
-        hero = manager->player.get();
+        run.start(index, hf::test::MapObjectOf(level().map));
+        if (HasFatalFailure()) return;
+        hero = run.hero;
         EXPECT_TRUE(hf::test::PartedHooks().empty());
     }
 
-    // Notes the hazard at the hero on the frame he is first marked dead.
-    void watch() {
-        if (!killer && game::IsMarkedDead(hero->sceneObject())) killer = hf::test::NearestHazard(hero->sceneObject());
-    }
-
     // Plays the touches, then waits for the win or the loss screen.
-    void playOut(const std::vector<hf::test::Touch>& touches) {
-        game.play(touches, [&] { watch(); });
-        game.runUntil([&] {
-            watch();
-            return game.isShown(kWinPanel) || game.isShown(kLosePanel);
-        }, kPlaySeconds);
+    void playOut(const std::vector<Touch>& touches) {
+        run.play(touches);
+        run.runUntil([&] { return game.isShown(kWinPanel) || game.isShown(kLosePanel); }, kPlaySeconds);
     }
 
-    GameHarness game;
+    // The type of the hazard at the hero on the frame he was first marked dead; none while he lives.
+    std::optional<std::string> killer() const {
+        if (!run.outcome.dead()) return std::nullopt;
+        const auto& found = run.outcome.hazardAtDeath();
+        return found ? found->type : "";
+    }
+
+    hf::test::LevelRun run;
+    hf::test::GameHarness& game = run.game;
     game::Player* hero = nullptr;
-    std::optional<std::string> killer;
 };
 
 TEST_P(HazardLevelPlay, TheSolutionCutsItsRopesAndWins) {
-    const auto touches = begin(&RecordedLevel::solution);
+    const auto touches = begin("solution");
     if (touches.empty()) return;
     playOut(touches);
     EXPECT_TRUE(game.isShown(kWinPanel)) << "hero at " << hero->transform().position().x << ", "
-                                         << hero->transform().position().y << "; killed near " << killer.value_or("-");
+                                         << hero->transform().position().y << "; killed near " << killer().value_or("-");
     EXPECT_FALSE(hero->isDead);
     EXPECT_EQ(hf::test::PartedHooks(), level().solutionCuts);
 }
 
 TEST_P(HazardLevelPlay, TheWrongCutKillsTheHeroByTheLevelsHazard) {
-    const auto touches = begin(&RecordedLevel::wrongCut);
+    const auto touches = begin("wrongCut");
     if (touches.empty()) return;
     playOut(touches);
-    ASSERT_TRUE(killer) << "the hero survived the wrong cut";
-    EXPECT_EQ(*killer, level().wrongCutKiller);
+    ASSERT_TRUE(killer()) << "the hero survived the wrong cut";
+    EXPECT_EQ(*killer(), level().wrongCutKiller);
     EXPECT_TRUE(game.runUntil([&] { return game.isShown(kLosePanel); }, kLossScreenWait));
     EXPECT_FALSE(game.isShown(kWinPanel));
     EXPECT_EQ(hf::test::PartedHooks(), level().wrongCuts);
 }
 
 TEST_P(HazardLevelPlay, OneSwipeAcrossEveryRopeLoses) {
-    const auto touches = begin(&RecordedLevel::cutEverything);
+    const auto touches = begin("cutEverything");
     if (touches.empty()) return;
     playOut(touches);
     EXPECT_FALSE(game.isShown(kWinPanel));
-    ASSERT_TRUE(killer) << "the hero survived";
-    EXPECT_EQ(*killer, level().cutEverythingKiller);
+    ASSERT_TRUE(killer()) << "the hero survived";
+    EXPECT_EQ(*killer(), level().cutEverythingKiller);
     EXPECT_EQ(hf::test::PartedHooks(), level().everyRope);
 }
 

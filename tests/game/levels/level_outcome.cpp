@@ -1,17 +1,28 @@
 #include "tests/game/levels/level_outcome.h"
 
 #include <algorithm>
-#include <limits>
+#include <glm/glm.hpp>
+#include <type_traits>
 
-#include "engine/core/world.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/screen.h"
+#include "engine/core/world.h"
+#include "engine/physics/colliders.h"
 #include "engine/rope/particle_attachment.h"
 #include "engine/rope/rope.h"
+#include "game/hazards/blade.h"
+#include "game/hazards/bomb.h"
+#include "game/hazards/cog.h"
+#include "game/hazards/contact_killer.h"
+#include "game/hazards/hammer.h"
+#include "game/hazards/inner_spikes.h"
+#include "game/hazards/spikes.h"
 #include "game/level/collision_event_handler.h"
 #include "game/level/crawling_mace.h"
-#include "game/level/two_point_mace.h"
+#include "game/level/kill_protocol.h"
 #include "game/level/player.h"
+#include "game/level/two_point_mace.h"
+#include "game/texts.h"
 
 namespace hf::test {
 namespace {
@@ -24,6 +35,8 @@ std::string pathInMap(const engine::Transform& t) {
     return path;
 }
 
+// "<hook> -> <held>": the rope's far end holds the hero or a hazard, its other attachment is on
+// its hook.
 std::string ropeName(const game::CollisionEventHandler& handler) {
     const engine::rope::Rope* rope = handler.rope.get();
     const engine::rope::ParticleAttachment* far = handler.Tar2.get();
@@ -33,6 +46,46 @@ std::string ropeName(const game::CollisionEventHandler& handler) {
         for (auto* a : rope->sceneObject().getComponents<engine::rope::ParticleAttachment>())
             if (a != far && a->target) hook = pathInMap(*a->target);
     return hook + " -> " + held;
+}
+
+// The widest reach a hazard has on the hero's body: a wide blast's radius and a little more.
+constexpr float kReach = 4.5f;
+
+// Distance from a point to the collider's shape, as its world box or sphere.
+float distanceTo(const engine::Collider& collider, const glm::vec3& point) {
+    const glm::vec3 centre = collider.worldCenter();
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider))
+        return std::max(0.f, glm::distance(centre, point) - sphere->worldRadius());
+    glm::vec3 half(0.5f);
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) half = box->worldHalfExtents();
+    const glm::vec3 local = glm::inverse(collider.worldRotation()) * (point - centre);
+    return glm::length(glm::max(glm::abs(local) - half, glm::vec3(0.f)));
+}
+
+// How far the hazard's strike is from the point: its colliders, or for a bomb that has gone
+// off (it stays in the scene a moment after) its blast.
+template <class Hazard>
+float reachOf(const Hazard& hazard, const engine::Collider& collider, const glm::vec3& point) {
+    if constexpr (std::is_same_v<Hazard, game::Boom>) {
+        if (hazard.isOnce) {
+            const float radius = hazard.is38 ? game::Boom::kWideRadius : game::Boom::kRadius;
+            return std::max(0.f, glm::distance(hazard.transform().position(), point) - radius);
+        }
+    }
+    return distanceTo(collider, point);
+}
+
+template <class Hazard>
+void consider(const glm::vec3& body, std::optional<HazardFound>& nearest, float& best) {
+    for (const Hazard* hazard : engine::world().findObjectsOfType<Hazard>()) {
+        for (const engine::Collider* collider : hazard->sceneObject().template getComponentsInChildren<engine::Collider>()) {
+            const float d = reachOf(*hazard, *collider, body);
+            if (d < best) { // on a tie the first kind asked keeps it
+                best = d;
+                nearest = HazardFound{pathInMap(hazard->transform()), std::string(hazard->typeName())};
+            }
+        }
+    }
 }
 
 } // namespace
@@ -50,18 +103,51 @@ std::vector<std::string> CutRopes() {
     return out;
 }
 
-void DeathWatch::frame(const game::Player& hero) {
-    if (dead_ || !hero.isDead) return;
+std::set<std::string> PartedHooks() {
+    std::set<std::string> hooks;
+    for (const engine::rope::ParticleAttachment* end : engine::world().findObjectsOfType<engine::rope::ParticleAttachment>()) {
+        const engine::rope::Rope* rope = end->rope();
+        const engine::Transform* hook = end->target.get();
+        if (!rope || !hook || end->kind != engine::rope::AttachmentKind::Static) continue;
+        const auto& elements = rope->elements();
+        if (std::any_of(elements.begin(), elements.end(), [](const auto& e) { return e.second != e.first + 1; }))
+            hooks.insert(hook->sceneObject().name);
+    }
+    return hooks;
+}
+
+std::optional<HazardFound> NearestHazard(const engine::SceneObject& hero) {
+    // The middle of his capsule, which reaches 2.5 below his origin.
+    const glm::vec3 body = hero.transform().position() + glm::vec3(0.f, -1.25f, 0.f);
+    std::optional<HazardFound> nearest;
+    float best = kReach;
+    consider<game::Boom>(body, nearest, best);
+    consider<game::blade>(body, nearest, best);
+    consider<game::tiechui>(body, nearest, best);
+    consider<game::cog>(body, nearest, best);
+    consider<game::Ci>(body, nearest, best);
+    consider<game::neici>(body, nearest, best);
+    consider<game::Attack>(body, nearest, best);
+    consider<game::mace>(body, nearest, best);
+    consider<game::maceB>(body, nearest, best);
+    return nearest;
+}
+
+void LevelOutcome::frame(const game::Player& hero) {
+    for (const std::string& name : CutRopes())
+        if (std::find(cutOrder_.begin(), cutOrder_.end(), name) == cutOrder_.end()) cutOrder_.push_back(name);
+    if (dead_ || !(hero.isDead || game::IsMarkedDead(hero.sceneObject()))) return;
     dead_ = true;
-    const glm::vec3 at = hero.transform().position();
-    float nearest = std::numeric_limits<float>::max();
-    auto consider = [&](const engine::Transform& hazard) {
-        const float d = glm::distance(hazard.position(), at);
-        if (d < nearest) nearest = d, killer_ = pathInMap(hazard);
-    };
-    for (auto* m : engine::world().findObjectsOfType<game::mace>()) consider(m->transform());
-    for (auto* m : engine::world().findObjectsOfType<game::maceB>()) consider(m->transform());
-    if (killer_.empty()) killer_ = "nothing known";
+    hazardAtDeath_ = NearestHazard(hero.sceneObject());
+}
+
+std::vector<std::string> LevelOutcome::killersOf(const std::string& victim) const {
+    const std::string tail = std::string(game::texts::kLogKilledBy) + victim;
+    std::vector<std::string> killers;
+    for (const engine::log::Line& line : log_.lines())
+        if (line.text.size() > tail.size() && line.text.ends_with(tail))
+            killers.push_back(line.text.substr(0, line.text.size() - tail.size()));
+    return killers;
 }
 
 bool CutRope(GameHarness& game, const std::string& name) {

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,21 +16,16 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/rope/rope.h"
-#include "game/flow/game_manager.h"
-#include "game/data/game_set.h"
 #include "game/level/player.h"
-#include "tests/game/harness/game_harness.h"
 #include "tests/game/levels/level_outcome.h"
+#include "tests/game/levels/level_run.h"
 #include "tests/game/levels/recorded_touches.h"
 
 namespace {
 
-using hf::test::GameHarness;
-using hf::test::RecordedLevel;
-
-constexpr const char* kStartButton = "Canvas/MainPageUI/Content/StartButton";
-constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
-constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
+using hf::test::kLosePanel;
+using hf::test::kWinPanel;
+using hf::test::Touch;
 
 // Each level loads the map of its number; how many ropes hold the hero there at the start; the
 // ropes its solution and its wrong cut cut, and what kills the hero after the wrong cut and after
@@ -66,9 +60,9 @@ const std::vector<LevelCase> kLevels = {
     {5, 1, {"Hooks/Hook -> Hero"}, {"Hooks/Hook -> Hazards/MaceLeft/Ball"}, "Hazards/MaceLeft/Ball", kGate},
     // a swinging bar (a builder pulled by its own rope) and a side hook
     {6, 2, {"Hooks/HookLeft -> Hero", "Hooks/SwingBar -> Hero"}, {"Hooks/SwingBar -> Hero"}, "Hazards/Mace/Ball", kGate},
-    // three hooks
+    // three hooks; left on the right rope he swings into the tied gate mace's ball below it
     {7, 3, {"Hooks/HookLeft -> Hero", "Hooks/HookTop -> Hero", "Hooks/HookRight -> Hero"},
-     {"Hooks/HookLeft -> Hero", "Hooks/HookTop -> Hero"}, "Hazards/MaceRight/Ball", kGate},
+     {"Hooks/HookLeft -> Hero", "Hooks/HookTop -> Hero"}, kGate, kGate},
 };
 void PrintTo(const LevelCase& c, std::ostream* out) { *out << "level " << c.level; }
 
@@ -100,33 +94,19 @@ bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 
 class LevelPlay : public testing::TestWithParam<std::tuple<LevelCase, std::uint32_t>> {
 protected:
-    LevelPlay() : game(std::get<1>(GetParam())) {}
+    LevelPlay() : run(std::get<1>(GetParam())) { run.eachFrame = [this] { checkFrame(); }; }
 
     const LevelCase& levelCase() const { return std::get<0>(GetParam()); }
 
-    RecordedLevel recorded() const {
-        try {
-            return hf::test::LoadRecordedLevel(hf::test::RecordedLevelFile(levelCase().level),
-                                               1.0 / engine::Time::targetFrameRate());
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-            return {};
-        }
+    std::vector<Touch> recorded(const std::string& key) const {
+        return hf::test::Recording(hf::test::RecordedLevelFile(levelCase().level), key);
     }
 
     // Boots into the level through the record, waits for the main page and taps Start.
     void startLevel() {
-        // The record is read when the game scene is made; the map is built on the first frame.
-        game::GameSet::instance().userData.level = levelCase().level;
-        ASSERT_TRUE(game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0));
-        game.tap(kStartButton);
-        ASSERT_TRUE(game.isShown("Canvas/GameUI")) << "Start leads into play";
-        manager = game::GameSet::instance().gameManager.get();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->NowMap);
-        EXPECT_EQ(manager->NowMap->name, "Map_" + std::to_string(levelCase().level));
-        ASSERT_TRUE(manager->player);
-        hero = manager->player.get();
+        run.start(levelCase().level);
+        if (HasFatalFailure()) return;
+        hero = run.hero;
         EXPECT_EQ(hero->RopeHoldCount, levelCase().ropesOnHero);
         EXPECT_FALSE(hero->CutOver);
     }
@@ -135,7 +115,6 @@ protected:
     // first showed.
     void checkFrame() {
         if (!hero) return;
-        death.frame(*hero);
         if (hero->isDead && !deathTime) deathTime = now();
         if (game.isShown(kLosePanel) && !lossShownTime) lossShownTime = now();
         if (unstable) return; // one report is enough
@@ -170,30 +149,28 @@ protected:
         }
     }
 
-    bool runChecked(const std::function<bool()>& done, double seconds) {
-        return game.runUntil([&] {
-            checkFrame();
-            return done();
-        }, seconds);
+    // The hazard at the hero when he died, by its path under the map.
+    std::string killer() const {
+        const auto& found = run.outcome.hazardAtDeath();
+        return found ? found->path : "nothing known";
     }
 
-    GameHarness game;
-    game::GameManager* manager = nullptr;
+    hf::test::LevelRun run;
+    hf::test::GameHarness& game = run.game;
     game::Player* hero = nullptr;
-    hf::test::DeathWatch death;
     std::optional<double> deathTime;
     std::optional<double> lossShownTime;
     bool unstable = false;
 };
 
 TEST_P(LevelPlay, TheRecordedSolutionReachesTheWinScreen) {
-    const RecordedLevel touches = recorded();
-    ASSERT_FALSE(touches.solution.empty());
+    const std::vector<Touch> touches = recorded("solution");
+    ASSERT_FALSE(touches.empty());
     startLevel();
     if (HasFatalFailure()) return;
 
-    game.play(touches.solution, [&] { checkFrame(); });
-    ASSERT_TRUE(runChecked([&] { return game.isShown(kWinPanel); }, kPlaySeconds)) << "no win screen";
+    run.play(touches);
+    ASSERT_TRUE(run.runUntil([&] { return game.isShown(kWinPanel); }, kPlaySeconds)) << "no win screen";
     EXPECT_TRUE(hero->isWin);
     EXPECT_TRUE(hero->CutOver);
     EXPECT_FALSE(hero->isDead);
@@ -202,36 +179,36 @@ TEST_P(LevelPlay, TheRecordedSolutionReachesTheWinScreen) {
 }
 
 TEST_P(LevelPlay, TheRecordedWrongCutKillsTheHeroAndTheLossScreenFollowsASecondLater) {
-    const RecordedLevel touches = recorded();
-    ASSERT_FALSE(touches.wrongCut.empty());
+    const std::vector<Touch> touches = recorded("wrongCut");
+    ASSERT_FALSE(touches.empty());
     startLevel();
     if (HasFatalFailure()) return;
 
-    game.play(touches.wrongCut, [&] { checkFrame(); });
-    ASSERT_TRUE(runChecked([&] { return hero->isDead; }, kPlaySeconds)) << "the hero survived the wrong cut";
+    run.play(touches);
+    ASSERT_TRUE(run.runUntil([&] { return hero->isDead; }, kPlaySeconds)) << "the hero survived the wrong cut";
     ASSERT_TRUE(deathTime);
-    ASSERT_TRUE(runChecked([&] { return lossShownTime.has_value(); }, kLossScreenDelay + 0.5)) << "no loss screen";
+    ASSERT_TRUE(run.runUntil([&] { return lossShownTime.has_value(); }, kLossScreenDelay + 0.5)) << "no loss screen";
     EXPECT_NEAR(*lossShownTime - *deathTime, kLossScreenDelay, kDelayTolerance);
     EXPECT_FALSE(game.isShown(kWinPanel));
     EXPECT_FALSE(hero->isWin);
     EXPECT_EQ(hf::test::CutRopes(), levelCase().wrongCuts);
-    EXPECT_EQ(death.killer(), levelCase().wrongCutKiller);
+    EXPECT_EQ(killer(), levelCase().wrongCutKiller);
 }
 
 TEST_P(LevelPlay, CuttingEveryRopeAtOnceLosesOnEveryLevelButTheFirst) {
     startLevel();
     if (HasFatalFailure()) return;
     game.wait(1.2); // ropes can be torn once they have hung for a second
-    game.play(hf::test::CutEverything(0.0, 1.0 / engine::Time::targetFrameRate()), [&] { checkFrame(); });
+    run.play(hf::test::CutEverything(0.0, 1.0 / engine::Time::targetFrameRate()));
     EXPECT_EQ(hf::test::CutRopes(), hf::test::LevelRopes()) << "a rope was left uncut";
-    runChecked([&] { return game.isShown(kWinPanel) || lossShownTime.has_value(); }, kPlaySeconds);
+    run.runUntil([&] { return game.isShown(kWinPanel) || lossShownTime.has_value(); }, kPlaySeconds);
     if (levelCase().cutEverythingKiller.empty()) {
         EXPECT_TRUE(game.isShown(kWinPanel)) << "the first lesson is won by any cut that frees the hero";
         return;
     }
     EXPECT_TRUE(hero->isDead) << "cutting every rope at once won";
     EXPECT_TRUE(lossShownTime.has_value());
-    EXPECT_EQ(death.killer(), levelCase().cutEverythingKiller);
+    EXPECT_EQ(killer(), levelCase().cutEverythingKiller);
 }
 
 std::string caseName(const testing::TestParamInfo<LevelPlay::ParamType>& info) {
