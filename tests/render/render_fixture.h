@@ -4,7 +4,6 @@
 // no OpenGL 3.3 context can be had.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -15,11 +14,10 @@
 #include "engine/render_scene/mesh_renderer.h"
 #include "engine/render_scene/primitives.h"
 #include "engine/render/render_texts.h"
-#include "engine/render/renderer.h"
-#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/offscreen_view.h"
 
 namespace rendertest {
 
@@ -32,25 +30,18 @@ protected:
         engine::world().reset();
         engine::assets::Resources::setResourcesRoot(HF_TEST_RESOURCES_DIR);
         std::string error;
-        window = engine::Window::open({.width = kWidth, .height = kHeight, .offscreen = true, .vsync = false}, error);
-        if (!window) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
-        auto made = std::make_shared<engine::Renderer>(*window);
-        renderer = made.get();
-        engine::world().addSystem(std::move(made));
+        if (!view.open(kWidth, kHeight, error)) GTEST_SKIP() << "no OpenGL 3.3 context here: " << error;
+        window = &view.window();
+        renderer = &view.renderer();
     }
     void TearDown() override {
         engine::world().reset(); // the renderer goes before its window
-        window.reset();
         engine::assets::Resources::setResourcesRoot({});
     }
 
     // Runs one frame and returns its picture.
     engine::render::Image frame() {
-        renderer->requestCapture();
-        engine::world().frame(1.f / 60);
-        auto image = renderer->takeCapture();
-        EXPECT_TRUE(image);
-        return image ? std::move(*image) : engine::render::Image{};
+        return view.capture([] { engine::world().frame(1.f / 60); });
     }
 
     // The main camera at (0, 0, -10) looking along +z, and a light shining the same way.
@@ -93,7 +84,8 @@ protected:
         return image;
     }
 
-    std::unique_ptr<engine::Window> window;
+    hf::test::OffscreenView view;
+    engine::Window* window = nullptr;
     engine::Renderer* renderer = nullptr;
 };
 

@@ -3,21 +3,16 @@
 // the frames are kept there as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/assets/resources.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_loader.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/sdk/jvm_test_support.h"
+#include "tests/support/offscreen_view.h"
 
 namespace {
 
@@ -45,14 +40,11 @@ glm::vec3 MiddleColour(const engine::render::Image& image, const engine::Rect& r
 class DemoScreenshots : public sdk_test::JvmSdkTest, public ::testing::WithParamInterface<Size> {};
 
 TEST_P(DemoScreenshots, EveryButtonAndTheNativeAreaAreDrawnInsideTheFrame) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     const Size size = GetParam();
-    auto window = engine::Window::open({.width = size.width, .height = size.height, .offscreen = true, .vsync = false}, error);
-    if (!window) GTEST_SKIP() << "no OpenGL context here: " << error;
-    auto made = std::make_shared<engine::Renderer>(*window);
-    engine::Renderer* renderer = made.get();
-    engine::world().addSystem(std::move(made));
+    hf::test::OffscreenView view;
+    if (!view.open(size.width, size.height, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
+    view.renderer();
 
     engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
     engine::world().system<engine::EventSystem>();
@@ -61,16 +53,10 @@ TEST_P(DemoScreenshots, EveryButtonAndTheNativeAreaAreDrawnInsideTheFrame) {
     engine::data::loadScene(*scene, "scenes/SdkDemo.json");
     SettleAndFrame();
     SettleAndFrame();
-    renderer->requestCapture();
-    Frame();
-    auto image = renderer->takeCapture();
-    ASSERT_TRUE(image);
-    ASSERT_EQ(image->width, size.width);
-    ASSERT_EQ(image->height, size.height);
-    if (const char* dir = std::getenv("HF_SCREENSHOT_DIR"))
-        engine::render::writePng(std::filesystem::path(dir) / ("sdk_demo_" + std::to_string(size.width) + "x" +
-                                                               std::to_string(size.height) + ".png"),
-                                 *image);
+    const engine::render::Image image = view.capture([&] { Frame(); });
+    ASSERT_EQ(image.width, size.width);
+    ASSERT_EQ(image.height, size.height);
+    hf::test::OffscreenView::keep(image, "sdk_demo_" + std::to_string(size.width) + "x" + std::to_string(size.height));
 
     const glm::vec3 buttonColour(0.22f, 0.42f, 0.75f), areaColour(0.75f, 0.75f, 0.72f);
     auto* buttons = engine::world().find("Canvas/SdkDemo/Buttons", true);
@@ -92,14 +78,14 @@ TEST_P(DemoScreenshots, EveryButtonAndTheNativeAreaAreDrawnInsideTheFrame) {
         EXPECT_LE(r.max().x, float(size.width)) << name;
         EXPECT_LE(r.max().y, float(size.height)) << name;
         const glm::vec3 expected = i + 1 == rects.size() ? areaColour : buttonColour;
-        const glm::vec3 seen = MiddleColour(*image, r);
+        const glm::vec3 seen = MiddleColour(image, r);
         EXPECT_LT(glm::distance(seen, expected), 0.05f) << name << " drawn as " << seen.r << ", " << seen.g << ", " << seen.b;
         if (i + 1 == rects.size()) {
             EXPECT_LT(r.max().y, previous.min.y) << "the native area overlaps the buttons";
         }
         previous = r;
     }
-    engine::world().reset(); // the renderer goes before its window
+    // The view resets the world as it goes: the renderer goes before its window.
 }
 
 INSTANTIATE_TEST_SUITE_P(PortraitSizes, DemoScreenshots,

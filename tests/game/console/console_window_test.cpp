@@ -7,21 +7,18 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/console/console.h"
 #include "engine/console/console_view.h"
 #include "engine/core/world.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_set.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/harness/game_harness.h"
+#include "tests/support/offscreen_view.h"
 
 using hf::test::GameHarness;
 namespace texts = game::texts;
@@ -55,27 +52,16 @@ bool light(glm::u8vec4 p) { return p.r > 170 && p.g > 170 && p.b > 170; }
 class ConsoleWindow : public ::testing::Test {
 protected:
     void open(Size size, bool debugSwitch = true) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        engine::WindowOptions options;
-        options.width = size.width;
-        options.height = size.height;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = engine::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context here: " << error;
+        if (!surface_.open(size.width, size.height, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
         game_ = std::make_unique<GameHarness>(1, debugSwitch);
-        auto renderer = std::make_shared<engine::Renderer>(*window_);
-        renderer_ = renderer.get();
-        engine::world().addSystem(std::move(renderer));
-        view_ = &engine::console::ConsoleView::install(*window_, *renderer_);
+        view_ = &engine::console::ConsoleView::install(surface_.window(), surface_.renderer());
         ASSERT_TRUE(game_->runUntil([&] { return !game_->isShown("Canvas/LoadingUI"); }, 3.0));
         game_->wait(0.5);
     }
     void TearDown() override {
         sdk::NMXSingleton<sdk::NMXSDKManager>::Instance().IsNoAllAD(false); // the facade outlives the test
         game_.reset(); // the world's renderer and view go before their window
-        window_.reset();
     }
 
     // The backquote key as the window receives it from SDL.
@@ -85,7 +71,7 @@ protected:
         event.key.keysym.scancode = SDL_SCANCODE_GRAVE;
         event.key.keysym.sym = SDLK_BACKQUOTE;
         SDL_PushEvent(&event);
-        window_->pollEvents();
+        surface_.window().pollEvents();
         game_->frames(2);
     }
     bool consoleOpen() const {
@@ -94,14 +80,9 @@ protected:
     }
 
     engine::render::Image capture(const std::string& name) {
-        renderer_->requestCapture();
-        game_->frames(1);
-        auto image = renderer_->takeCapture();
-        EXPECT_TRUE(image);
-        if (!image) return {};
-        if (const char* dir = std::getenv("HF_SCREENSHOT_DIR"))
-            engine::render::writePng(std::filesystem::path(dir) / (name + ".png"), *image);
-        return *image;
+        engine::render::Image image = surface_.capture([&] { game_->frames(1); });
+        if (image.width > 0) hf::test::OffscreenView::keep(image, name);
+        return image;
     }
 
     engine::Rect option(std::string_view name) const {
@@ -116,9 +97,8 @@ protected:
         game_->frames(2);
     }
 
-    std::unique_ptr<engine::Window> window_;
+    hf::test::OffscreenView surface_;
     std::unique_ptr<GameHarness> game_;
-    engine::Renderer* renderer_ = nullptr;
     engine::console::ConsoleView* view_ = nullptr;
 };
 

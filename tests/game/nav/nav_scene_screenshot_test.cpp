@@ -4,7 +4,6 @@
 // look at (nav_walk_WxH.png in the working directory).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -13,10 +12,9 @@
 #include "engine/data/scene_loader.h"
 #include "engine/input/input.h"
 #include "engine/camera/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
-#include "engine/render/window.h"
 #include "game/texts.h"
+#include "tests/support/offscreen_view.h"
 
 namespace {
 
@@ -37,19 +35,11 @@ class NavSceneScreenshot : public ::testing::TestWithParam<glm::ivec2> {};
 } // namespace
 
 TEST_P(NavSceneScreenshot, TheWalkerIsDrawnOnItsWayRoundTheWall) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::world().reset();
-    engine::WindowOptions options;
-    options.offscreen = true;
-    options.vsync = false;
-    options.width = GetParam().x;
-    options.height = GetParam().y;
+    hf::test::OffscreenView view;
     std::string error;
-    auto window = engine::Window::open(options, error);
-    if (!window) GTEST_SKIP() << "no OpenGL context here: " << error;
-    auto made = std::make_shared<engine::Renderer>(*window);
-    engine::Renderer& renderer = *made;
-    engine::world().addSystem(std::move(made));
+    if (!view.open(GetParam().x, GetParam().y, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
+    view.renderer();
 
     engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
     auto scene = engine::assets::Resources::loadJson(game::texts::kNavTestSceneResource);
@@ -67,21 +57,18 @@ TEST_P(NavSceneScreenshot, TheWalkerIsDrawnOnItsWayRoundTheWall) {
 
     const glm::vec3 now = walker->transform().position();
     ASSERT_GT(glm::distance(now, start), 2.f) << "it is on its way";
-    renderer.requestCapture();
-    engine::world().runFrames(1);
-    auto image = renderer.takeCapture();
-    ASSERT_TRUE(image);
+    const engine::render::Image image = view.capture([] { engine::world().runFrames(1); });
+    ASSERT_GT(image.width, 0);
     const std::string file =
-        "nav_walk_" + std::to_string(image->width) + "x" + std::to_string(image->height) + ".png";
-    EXPECT_TRUE(engine::render::writePng(file, *image));
+        "nav_walk_" + std::to_string(image.width) + "x" + std::to_string(image.height) + ".png";
+    EXPECT_TRUE(engine::render::writePng(file, image));
 
-    const int box = std::max(4, image->height / 60);
+    const int box = std::max(4, image.height / 60);
     auto at = [&](glm::vec3 p) { return engine::Camera::main()->worldToScreenPoint(p + glm::vec3(0.f, 0.9f, 0.f)); };
-    EXPECT_GT(redAround(*image, at(walker->transform().position()), box), box * box / 2) << "drawn where it is";
-    EXPECT_EQ(redAround(*image, at(start), box), 0) << "and not where it started";
+    EXPECT_GT(redAround(image, at(walker->transform().position()), box), box * box / 2) << "drawn where it is";
+    EXPECT_EQ(redAround(image, at(start), box), 0) << "and not where it started";
 
-    engine::world().reset(); // the renderer goes before its window
-    engine::assets::Resources::setResourcesRoot({});
+    engine::assets::Resources::setResourcesRoot({}); // the view resets the world as it goes
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NavSceneScreenshot, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(900, 600)),

@@ -3,15 +3,10 @@
 // creature looks. With HF_SCREENSHOT_DIR set, every picture is also written there as PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/camera/camera.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
 #include "game/enemies/cannon.h"
 #include "game/enemies/gun_cat.h"
 #include "game/enemies/melee_monster.h"
@@ -21,7 +16,7 @@
 #include "game/level/player.h"
 #include "game/level/kill_protocol.h"
 #include "tests/game/harness/game_harness.h"
-#include "tests/game/screenshots/offscreen_view.h"
+#include "tests/support/offscreen_view.h"
 
 namespace {
 
@@ -58,10 +53,9 @@ protected:
     }
 
     engine::render::Image capture(GameHarness& game, const std::string& name) {
-        engine::render::Image image = view_.shoot(game);
+        engine::render::Image image = view_.shoot([&](int count) { game.frames(count); });
         if (image.width == 0) return image;
-        if (const char* dir = std::getenv("HF_SCREENSHOT_DIR"))
-            engine::render::writePng(std::filesystem::path(dir) / (name + "_" + std::to_string(GetParam().y) + ".png"), image);
+        hf::test::OffscreenView::keep(image, name + "_" + std::to_string(GetParam().y));
         return image;
     }
 

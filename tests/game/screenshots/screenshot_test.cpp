@@ -7,13 +7,11 @@
 #include <map>
 
 #include "engine/core/world.h"
-#include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
-#include "engine/render/window.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/game_over_ui.h"
 #include "tests/game/harness/game_harness.h"
-#include "tests/game/screenshots/offscreen_view.h"
+#include "tests/support/offscreen_view.h"
 
 using hf::test::GameHarness;
 
@@ -48,7 +46,7 @@ protected:
         if (!view_.open(540, 960, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
     }
 
-    engine::render::Image capture(GameHarness& game) { return view_.shoot(game); }
+    engine::render::Image capture(GameHarness& game) { return view_.shoot([&](int count) { game.frames(count); }); }
 
     // The widget's rectangle in the picture (screen y grows upwards; the picture's downwards),
     // shrunk a little to leave out borders.
@@ -129,7 +127,7 @@ protected:
 
     // Draws a frame and writes it as <name>_<w>x<h>.png.
     engine::render::Image shoot(GameHarness& game, const std::string& name) {
-        engine::render::Image image = view_.shoot(game);
+        engine::render::Image image = view_.shoot([&](int count) { game.frames(count); });
         if (image.width == 0) return image;
         const std::string file =
             name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";

@@ -1,12 +1,7 @@
 // The scene as the renderer draws it before and after a swipe across it: the cut pieces and the
 // green line of the swipe show. Writes both pictures as PNG when HF_SCREENSHOT_DIR is set.
-#include <cstdlib>
-#include <memory>
-
 #include "demo_fixture.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
+#include "tests/support/offscreen_view.h"
 
 using namespace meshsplit_test;
 
@@ -15,33 +10,17 @@ namespace {
 class DemoSceneDrawn : public DemoScene {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         std::string error;
-        engine::WindowOptions options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = engine::Window::open(options, error);
-        if (!window_) GTEST_SKIP() << "no OpenGL context here: " << error;
+        if (!view_.open(540, 960, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
         DemoScene::SetUp();
         headless = false;
-        auto made = std::make_shared<engine::Renderer>(*window_);
-        renderer_ = made.get();
-        engine::world().addSystem(std::move(made));
-    }
-    void TearDown() override {
-        DemoScene::TearDown(); // the renderer goes before its window
-        window_.reset();
+        view_.renderer();
     }
 
     engine::render::Image capture(const char* name) {
-        renderer_->requestCapture();
-        frames(1);
-        auto image = renderer_->takeCapture();
-        EXPECT_TRUE(image);
-        if (!image) return {};
-        if (const char* dir = std::getenv("HF_SCREENSHOT_DIR"))
-            engine::render::writePng(std::string(dir) + "/" + name + ".png", *image);
-        return *image;
+        engine::render::Image image = view_.capture([&] { frames(1); });
+        if (image.width > 0) hf::test::OffscreenView::keep(image, name);
+        return image;
     }
     // Pixels that are plainly the line's green.
     static int greenPixels(const engine::render::Image& image) {
@@ -64,8 +43,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<engine::Window> window_;
-    engine::Renderer* renderer_ = nullptr;
+    hf::test::OffscreenView view_;
 };
 
 TEST_F(DemoSceneDrawn, CutPiecesAndTheSwipeLineShowAfterASwipe) {
