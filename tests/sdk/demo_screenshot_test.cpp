@@ -44,9 +44,9 @@ TEST_P(DemoScreenshots, EveryButtonAndTheNativeAreaAreDrawnInsideTheFrame) {
     const Size size = GetParam();
     hf::test::OffscreenView view;
     if (!view.open(size.width, size.height, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
-    view.renderer();
 
     engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
+    ASSERT_TRUE(view.renderer().hasFont()) << "the renderer reads the labels' font from the resources";
     engine::world().system<engine::EventSystem>();
     auto scene = engine::assets::Resources::loadJson("scenes/SdkDemo.json");
     ASSERT_TRUE(scene);

@@ -39,9 +39,9 @@ TEST_P(NavSceneScreenshot, TheWalkerIsDrawnOnItsWayRoundTheWall) {
     hf::test::OffscreenView view;
     std::string error;
     if (!view.open(GetParam().x, GetParam().y, error)) GTEST_SKIP() << "no OpenGL context here: " << error;
-    view.renderer();
 
     engine::assets::Resources::setResourcesRoot(HF_BUILT_RESOURCES_DIR);
+    view.renderer(); // after the resources root: it reads its font from there
     auto scene = engine::assets::Resources::loadJson(game::texts::kNavTestSceneResource);
     ASSERT_TRUE(scene);
     engine::data::loadScene(*scene, std::string(game::texts::kNavTestSceneResource));
