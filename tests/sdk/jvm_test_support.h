@@ -8,6 +8,7 @@
 #include "engine/java/object.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/sdk/sdk_test_support.h"
+#include "tests/sdk/standin_controls.h"
 
 namespace sdk_test {
 
@@ -16,25 +17,6 @@ class TestVm : public ::testing::Environment {
 public:
     void SetUp() override;
 };
-
-// The stand-in's static controls.
-namespace standin {
-engine::java::Class Class();
-void Reset();
-// Forgets the record only; registered listeners stay.
-void ClearCalls();
-std::vector<std::string> Calls();
-int CallCount(std::string_view method);
-// The latest call of the method as the stand-in records it, e.g. showRewardAd("pos", -1); "" if none.
-std::string LastCall(std::string_view method);
-// Waits until every answer the stand-in has scheduled has been delivered.
-bool AwaitIdle();
-void SetDenyReward(bool on);
-void SetFailToShow(bool on);
-void SetShowFailCode(int code);
-void SetThrowFrom(std::string_view method, bool on);
-void WindowFocusChanged(bool hasFocus);
-} // namespace standin
 
 class JvmSdkTest : public SdkWorldTest {
 protected:

@@ -1,13 +1,8 @@
 #include "tests/game/game_loop/game_loop_fixture.h"
 
-#include <cstdint>
-#include <sstream>
-
 #include "app/game_boot.h"
 #include "engine/assets/resources.h"
 #include "engine/core/random.h"
-#include "engine/java/object.h"
-#include "engine/java/value.h"
 #include "engine/java/vm.h"
 #include "engine/l10n/localization.h"
 #include "engine/physics/layers.h"
@@ -16,12 +11,8 @@
 #include "game/texts.h"
 #include "tests/game/harness/game_harness.h"
 #include "sdk/dispatch/main_thread_dispatcher.h"
-#include "sdk/java/java_names.h"
 
 namespace loop_test {
-
-namespace names = sdk::java_names;
-using engine::java::Value;
 
 void JavaEnvironment::SetUp() {
     engine::java::VmOptions options = engine::java::VmOptions::fromEnvironment();
@@ -30,48 +21,9 @@ void JavaEnvironment::SetUp() {
     ASSERT_TRUE(started.ok()) << started.error();
 }
 
-namespace standin {
-namespace {
-
-engine::java::Class StandIn() {
-    auto found = engine::java::findClass(names::kStandInClass);
-    EXPECT_TRUE(found.ok()) << found.error();
-    return found.ok() ? found.value() : engine::java::Class();
-}
-
-} // namespace
-
-void Reset() {
-    auto cls = StandIn();
-    EXPECT_TRUE(cls.callStatic(names::kStandInReset).ok());
-    // Answers come at once (on the SDK's thread); a reward keeps a short delay of its own.
-    EXPECT_TRUE(cls.callStatic(names::kStandInSetAnswerDelayMillis, {Value(std::int64_t{0})}).ok());
-}
-
-std::vector<std::string> Calls() {
-    auto calls = StandIn().callStatic<engine::java::Text>(names::kStandInCalls);
-    EXPECT_TRUE(calls.ok()) << calls.error();
-    std::vector<std::string> lines;
-    std::istringstream in(calls.ok() ? calls.value().value_or("") : "");
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-void ClearCalls() { EXPECT_TRUE(StandIn().callStatic(names::kStandInClearCalls).ok()); }
-
-bool AwaitIdle() {
-    auto idle = StandIn().callStatic<bool>(names::kStandInAwaitIdle, {Value(std::int64_t{20000})});
-    return idle.ok() && idle.value();
-}
-
-void SetDenyReward(bool on) { EXPECT_TRUE(StandIn().callStatic(names::kStandInSetDenyReward, {Value(on)}).ok()); }
-void SetFailToShow(bool on) { EXPECT_TRUE(StandIn().callStatic(names::kStandInSetFailToShow, {Value(on)}).ok()); }
-
-} // namespace standin
-
 void GameLoopTest::SetUp() {
     hf::test::resetGameState(dataDir.path(), 9);
-    standin::Reset();
+    standin::Reset(standin::Reward::AfterItsDelay); // a reward keeps a short delay of its own
 
     ASSERT_TRUE(app::BootGame());
     ASSERT_TRUE(Hub().gameManager);
@@ -83,7 +35,7 @@ void GameLoopTest::SetUp() {
 void GameLoopTest::TearDown() {
     EXPECT_TRUE(standin::AwaitIdle());
     hf::test::clearGameState();
-    standin::Reset();
+    standin::Reset(standin::Reward::AfterItsDelay); // a reward keeps a short delay of its own
 }
 
 game::GameOverUI& GameLoopTest::GameOver() {

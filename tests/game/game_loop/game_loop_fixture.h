@@ -17,6 +17,7 @@
 #include "game/data/game_set.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/store_ui.h"
+#include "tests/sdk/standin_controls.h"
 #include "tests/support/temp_dir.h"
 
 namespace loop_test {
@@ -28,15 +29,7 @@ public:
 };
 
 // The stand-in's controls.
-namespace standin {
-void Reset();
-std::vector<std::string> Calls();
-void ClearCalls();
-// Waits until every answer the stand-in has scheduled has been delivered to the dispatcher.
-bool AwaitIdle();
-void SetDenyReward(bool on);
-void SetFailToShow(bool on);
-} // namespace standin
+namespace standin = sdk_test::standin;
 
 class GameLoopTest : public testing::Test {
 protected:
