@@ -26,12 +26,12 @@
 namespace {
 
 using hf::test::kLosePanel;
+using hf::test::kPlaySeconds;
 using hf::test::kWinPanel;
 using hf::test::LevelRun;
 using hf::test::Touch;
 using Ropes = std::vector<std::string>;
 
-constexpr double kPlaySeconds = 20.0;
 constexpr double kLossScreenDelay = 1.0;
 
 // Each level, the ropes each recording cuts in order, and who kills the hero after the wrong cut

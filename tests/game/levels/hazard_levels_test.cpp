@@ -18,11 +18,11 @@
 namespace {
 
 using hf::test::kLosePanel;
+using hf::test::kPlaySeconds;
 using hf::test::kWinPanel;
 using hf::test::Touch;
 using Hooks = std::set<std::string>;
 
-constexpr double kPlaySeconds = 20.0;
 constexpr double kLossScreenWait = 1.5;
 
 struct HazardLevel {

@@ -24,6 +24,7 @@
 namespace {
 
 using hf::test::kLosePanel;
+using hf::test::kPlaySeconds;
 using hf::test::kWinPanel;
 using hf::test::Touch;
 
@@ -84,7 +85,6 @@ constexpr float kRopeHalfDepth = 4.f;
 constexpr float kRopeTopSpeed = 40.f;
 constexpr float kMaxElementStretch = 4.f;
 
-constexpr double kPlaySeconds = 20.0;
 constexpr double kLossScreenDelay = 1.0;
 constexpr double kDelayTolerance = 0.05;
 

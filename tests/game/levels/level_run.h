@@ -22,6 +22,8 @@ namespace hf::test {
 inline constexpr const char* kStartButton = "Canvas/MainPageUI/Content/StartButton";
 inline constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
 inline constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
+// Long enough for any recording of a shipped level to play out and its end screen to show.
+inline constexpr double kPlaySeconds = 20.0;
 
 // The place of `mapPath` (as the configuration lists it, "maps/map_12.json") in the level list
 // of the booted game, or -1 when it is not listed.
