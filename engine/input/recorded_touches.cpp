@@ -115,7 +115,8 @@ private:
 
 TouchRecordings TouchRecordings::load(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) throw RecordingError(file.string() + ": no such file");
+    if (!std::filesystem::exists(file, ec)) throw RecordingError(file.string() + ": no such file");
+    if (!std::filesystem::is_regular_file(file, ec)) throw RecordingError(file.string() + ": not a file");
     const auto size = std::filesystem::file_size(file, ec);
     if (ec) throw RecordingError(file.string() + ": cannot read it: " + ec.message());
     if (size > kLargestRecordingFile)
