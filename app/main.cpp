@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
     }
 
     // A chosen level plays in a record of its own, with the recording read before anything starts.
-    std::unique_ptr<app::ScratchDataDirectory> scratchRecord;
     std::optional<app::LevelStart> levelStart;
     if (options->level) {
         std::vector<engine::RecordedTouch> touches;
@@ -52,8 +51,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        scratchRecord = app::ScratchDataDirectory::make(error);
-        if (!scratchRecord) {
+        if (!app::UseScratchDataDirectory(error)) {
             std::fprintf(stderr, "hangfree: --level: %s\n", error.c_str());
             return 1;
         }

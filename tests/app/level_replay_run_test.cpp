@@ -46,8 +46,16 @@ protected:
     hf::test::TempDir playerData; // the player's own record, which a level run leaves alone
     hf::test::TempDir files;
 
-    void expectPlayerDataUntouched() {
+    // The player's record is not touched, and the run's own record is gone after it.
+    void expectPlayerDataUntouched(const ProcessRun& run) {
         EXPECT_TRUE(std::filesystem::is_empty(playerData.path())) << "a level run keeps to a record of its own";
+        const std::string lead = "this run's record is kept in ";
+        const auto at = run.output.find(lead);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        const auto from = at + lead.size();
+        const std::filesystem::path scratch = run.output.substr(from, run.output.find(" (removed at exit)", from) - from);
+        EXPECT_TRUE(scratch.string().find("hangfree-run-") != std::string::npos) << scratch;
+        EXPECT_FALSE(std::filesystem::exists(scratch)) << scratch << " is left behind";
     }
 };
 
@@ -63,7 +71,7 @@ TEST_F(LevelReplayRun, TheSolutionOfALevelWinsIt) {
     EXPECT_TRUE(has(run, "value level_win")) << run.output;
     EXPECT_FALSE(has(run, "hero: dead")) << run.output;
     EXPECT_FALSE(has(run, "level_fail")) << run.output;
-    expectPlayerDataUntouched();
+    expectPlayerDataUntouched(run);
 }
 
 TEST_F(LevelReplayRun, TheWrongCutOfALevelLosesIt) {
@@ -77,7 +85,7 @@ TEST_F(LevelReplayRun, TheWrongCutOfALevelLosesIt) {
     EXPECT_TRUE(has(run, "value level_fail")) << run.output;
     EXPECT_FALSE(has(run, "hero: inside the door")) << run.output;
     EXPECT_FALSE(has(run, "level_win")) << run.output;
-    expectPlayerDataUntouched();
+    expectPlayerDataUntouched(run);
 }
 
 TEST_F(LevelReplayRun, BadInputEndsTheRunWithOneLineSayingWhy) {
@@ -104,7 +112,7 @@ TEST_F(LevelReplayRun, BadInputEndsTheRunWithOneLineSayingWhy) {
         EXPECT_EQ(run.output.compare(lineStart, 10, "hangfree: "), 0) << "one line of the executable's: " << run.output;
         EXPECT_FALSE(has(run, "ran 5 frames")) << args << ": the run does not go on";
     }
-    expectPlayerDataUntouched();
+    EXPECT_TRUE(std::filesystem::is_empty(playerData.path()));
 }
 
 } // namespace
