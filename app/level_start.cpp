@@ -1,5 +1,6 @@
 #include "app/level_start.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/log.h"
@@ -14,6 +15,8 @@
 
 namespace app {
 namespace {
+
+constexpr float kShapeTolerance = 0.01f;
 
 bool shown(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
 bool shown(const game::UI* screen) { return screen && screen->sceneObject().activeInHierarchy(); }
@@ -90,6 +93,14 @@ void LevelStart::startReplay() {
     engine::log::info("hangfree: level " + std::to_string(level_) + " started at " + at(engine::Time::time()));
     if (touches_.empty()) return;
     const glm::vec2 scale = engine::TouchReplay::scaleTo(engine::input());
+    // Scaling keeps the touches on the objects they were made on only where the screen has the
+    // recorded shape; on another one the game's camera frames the level differently.
+    if (std::abs(scale.x / scale.y - 1.f) > kShapeTolerance)
+        engine::log::warning("hangfree: --replay: the screen is " + std::to_string(engine::input().screenWidth()) + "x" +
+                             std::to_string(engine::input().screenHeight()) + ", not of the " +
+                             std::to_string(int(engine::kRecordedScreen.x)) + "x" +
+                             std::to_string(int(engine::kRecordedScreen.y)) +
+                             " screen's shape that the touches were recorded on: they may miss");
     engine::log::info("hangfree: replaying " + std::to_string(touches_.size()) + " touches of '" + recording_ + "'");
     replay_.emplace(std::move(touches_), engine::Time::time(), scale);
     step_ = Step::Replay;
