@@ -10,8 +10,8 @@
 
 #include "app/game_boot.h"
 #include "app/level_start.h"
-#include "app/scratch_data_directory.h"
 #include "app/options.h"
+#include "app/scratch_data_directory.h"
 #include "app/sdk_demo_boot.h"
 #include "engine/console/console_view.h"
 #include "engine/core/log.h"
