@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/game_boot.h"
+#include "app/level_start.h"
 #include "app/options.h"
+#include "app/scratch_data_directory.h"
 #include "app/sdk_demo_boot.h"
 #include "engine/console/console_view.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/recorded_touches.h"
 #include "engine/render/render_texts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -32,6 +35,27 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::printf("%s", app::helpText(engine::storage::dataDirectory().string()).c_str());
         return 0;
+    }
+
+    // A chosen level plays in a record of its own, with the recording read before anything starts.
+    std::optional<app::LevelStart> levelStart;
+    if (options->level) {
+        std::vector<engine::RecordedTouch> touches;
+        const std::string recording = options->recording.value_or("solution");
+        if (options->replay) {
+            try {
+                touches = engine::TouchRecordings::load(*options->replay)
+                              .touches(recording, 1.0 / engine::Time::targetFrameRate());
+            } catch (const engine::RecordingError& e) {
+                std::fprintf(stderr, "hangfree: --replay: %s\n", e.what());
+                return 2;
+            }
+        }
+        if (!app::UseScratchDataDirectory(error)) {
+            std::fprintf(stderr, "hangfree: --level: %s\n", error.c_str());
+            return 1;
+        }
+        levelStart.emplace(*options->level, std::move(touches), recording);
     }
 
     engine::World& world = engine::world();
@@ -64,6 +88,13 @@ int main(int argc, char** argv) {
                         : options->meshsplit ? SplitMesh::demo::LoadDemoScene()
                                              : app::BootGame();
     if (!booted) return 1;
+    if (levelStart) {
+        if (auto bad = levelStart->choose()) {
+            std::fprintf(stderr, "hangfree: %s\n", bad->c_str());
+            world.reset();
+            return 2;
+        }
+    }
 
     const bool realTime = window && !options->screenshot;
     const double fixedFrameTime = 1.0 / engine::Time::targetFrameRate();
@@ -98,6 +129,7 @@ int main(int argc, char** argv) {
                                                          *options->seconds;
             if (lastFrame) renderer->requestCapture();
         }
+        if (levelStart) levelStart->beforeFrame();
         world.frame(float(frameTime));
         ++frames;
     }

@@ -67,6 +67,28 @@ std::optional<std::string> readSize(const std::string& v, Options& o) {
     return std::nullopt;
 }
 
+std::optional<std::string> readLevel(const std::string& v, Options& o) {
+    int n = 0;
+    if (!parseNumber(v, n) || n < 0) return "--level needs a level number (0 is the first), not '" + v + "'";
+    o.level = n;
+    return std::nullopt;
+}
+
+// A name that cannot be mistaken for the next option.
+std::optional<std::string> readName(const std::string& v, const char* option, const char* what, std::optional<std::string>& out) {
+    if (v.empty() || v.starts_with("--")) return std::string(option) + " needs " + what + ", not '" + v + "'";
+    out = v;
+    return std::nullopt;
+}
+
+std::optional<std::string> readReplay(const std::string& v, Options& o) {
+    return readName(v, "--replay", "a recording file", o.replay);
+}
+
+std::optional<std::string> readRecording(const std::string& v, Options& o) {
+    return readName(v, "--recording", "a recording's name", o.recording);
+}
+
 const std::vector<OptionEntry>& optionTable() {
     static const std::vector<OptionEntry> table = {
         {"--headless", nullptr, nullptr, "run without a window (fixed frame time, seeded random source)",
@@ -85,6 +107,12 @@ const std::vector<OptionEntry>& optionTable() {
          [](Options& o) { o.navTest = true; }, {}},
         {"--meshsplit", nullptr, nullptr, "the mesh-cutting scene in place of the game: swipe across an object to cut it",
          [](Options& o) { o.meshsplit = true; }, {}},
+        {"--level", "N", "a level number", "start level N (0 is the first) past the main page, in a fresh record that the run throws away", {},
+         readLevel},
+        {"--replay", "FILE.json", "a recording file", "with --level: replay the file's recorded touches, timed from the level's start (recorded on a 1080x1920 screen, scaled to this one)", {},
+         readReplay},
+        {"--recording", "NAME", "a recording's name", "which recording of the --replay file to play (default solution; e.g. wrongCut)", {},
+         readRecording},
         {"--help", nullptr, nullptr, "print this help and exit (also -h)", [](Options& o) { o.help = true; }, {}},
     };
     return table;
@@ -146,6 +174,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.frames && o.seconds) {
         error = "give --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    if (o.replay && !o.level) {
+        error = "--replay needs --level N: the touches are timed from the level's start";
+        return std::nullopt;
+    }
+    if (o.recording && !o.replay) {
+        error = "--recording needs --replay FILE.json: it names one recording of that file";
+        return std::nullopt;
+    }
+    if (o.level && (o.sdkDemo || o.navTest || o.meshsplit)) {
+        error = "--level starts a level of the game, not with --sdk-demo, --nav-test or --meshsplit";
         return std::nullopt;
     }
     if (o.screenshot && !o.frames && !o.seconds) {

@@ -27,6 +27,12 @@ struct Options {
     bool debug = false; // the configuration's debug switch on for this run: the debug console
     // Open the mesh-cutting scene instead of the game.
     bool meshsplit = false;
+    // Start this level past the main page, in a fresh record of the run's own.
+    std::optional<int> level;
+    // Replay the touches of this recording file, timed from the level's start (needs `level`).
+    std::optional<std::string> replay;
+    // Which recording of the file (needs `replay`); "solution" when not given.
+    std::optional<std::string> recording;
 };
 
 // Parses argv; on bad input returns nullopt and sets `error` to one line saying what is wrong.

@@ -201,4 +201,9 @@ inline constexpr std::string_view kLogCannonHitSnake = "cannon: shell on the sna
 // The kill protocol's line when the killer is known: "<killer> killed <victim>".
 inline constexpr std::string_view kLogKilledBy = " killed ";
 
+// --- Objects of the game scene that the executable's --level start looks at: the main page
+// is up once the loading screen has gone, and its Start button starts the level.
+inline constexpr std::string_view kLoadingScreenPath = "Canvas/LoadingUI";
+inline constexpr std::string_view kStartButtonPath = "Canvas/MainPageUI/Content/StartButton";
+
 } // namespace game::texts

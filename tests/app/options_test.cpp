@@ -97,7 +97,7 @@ TEST(AppOptions, SizeSetsTheWindowAndRejectsWhatCannotBeOne) {
 TEST(AppOptions, HelpListsEveryOptionOnALineOfItsOwnAndWhereTheSaveLives) {
     const std::string help = app::helpText("/data/hangfree");
     for (const char* option : {"--headless", "--frames N", "--seconds S", "--seed N", "--screenshot FILE.png", "--size WxH",
-                               "--help"}) {
+                               "--level N", "--replay FILE.json", "--recording NAME", "--help"}) {
         const auto at = help.find(std::string("\n  ") + option);
         EXPECT_NE(at, std::string::npos) << option << " has no line of its own in:\n" << help;
     }
@@ -105,4 +105,62 @@ TEST(AppOptions, HelpListsEveryOptionOnALineOfItsOwnAndWhereTheSaveLives) {
     EXPECT_NE(help.find("HANGFREE_DATA_DIR"), std::string::npos);
     EXPECT_NE(help.find("start afresh"), std::string::npos);
     EXPECT_NE(app::usage().find("[--size WxH]"), std::string::npos);
+}
+
+TEST(AppOptions, LevelAndReplayTakeTheirValues) {
+    struct Case {
+        std::vector<std::string> args;
+        int level;
+        std::optional<std::string> replay;
+        std::optional<std::string> recording;
+    };
+    const Case cases[] = {
+        {{"--level", "0"}, 0, std::nullopt, std::nullopt},
+        {{"--headless", "--level", "15", "--seconds", "9"}, 15, std::nullopt, std::nullopt},
+        {{"--level", "3", "--replay", "maps/map_3.solution.json"}, 3, "maps/map_3.solution.json", std::nullopt},
+        {{"--replay", "a.json", "--recording", "wrongCut", "--level", "7", "--screenshot", "s.png", "--frames", "9"}, 7,
+         "a.json", "wrongCut"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto o = app::parseOptions(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->level, c.level);
+        EXPECT_EQ(o->replay, c.replay);
+        EXPECT_EQ(o->recording, c.recording);
+    }
+    std::string error;
+    auto plain = app::parseOptions({"--headless"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->level) << "the game starts on its main page by default";
+    EXPECT_FALSE(plain->replay);
+}
+
+TEST(AppOptions, LevelAndReplayRejectBadValuesWithOneClearLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--level"}, "--level needs a level number"},
+        {{"--level", "-1"}, "not '-1'"},
+        {{"--level", "two"}, "not 'two'"},
+        {{"--level", "3.5"}, "not '3.5'"},
+        {{"--level", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--level", ""}, "not ''"},
+        {{"--level", "2", "--replay"}, "--replay needs a recording file"},
+        {{"--level", "2", "--replay", "--frames", "3"}, "not '--frames'"},
+        {{"--replay", "a.json"}, "--replay needs --level N"},
+        {{"--level", "2", "--replay", "a.json", "--recording", ""}, "--recording needs a recording's name"},
+        {{"--level", "2", "--recording", "wrongCut"}, "--recording needs --replay"},
+        {{"--level", "2", "--meshsplit"}, "--level starts a level of the game"},
+        {{"--sdk-demo", "--level", "2"}, "--level starts a level of the game"},
+        {{"--nav-test", "--level", "2"}, "--level starts a level of the game"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::parseOptions(c.args, error)) << c.mentions;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
+    }
 }

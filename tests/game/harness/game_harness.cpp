@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/touch_replay.h"
 #include "engine/storage/data_directory.h"
 #include "engine/core/random.h"
 #include "engine/l10n/localization.h"
@@ -87,19 +88,11 @@ void GameHarness::drag(glm::vec2 from, glm::vec2 to, int steps) {
 }
 
 void GameHarness::play(const std::vector<Touch>& touches, const std::function<void()>& eachFrame) {
-    const double start = engine::Time::time();
-    auto step = [&] {
+    engine::TouchReplay replay(touches, engine::Time::time());
+    while (!replay.finished()) {
+        replay.feed(input(), engine::Time::time());
         frames(1);
         if (eachFrame) eachFrame();
-    };
-    for (const Touch& t : touches) {
-        while (engine::Time::time() - start + 1e-9 < t.at) step();
-        switch (t.kind) {
-        case Touch::Kind::Down: touchDown(t.position); break;
-        case Touch::Kind::Move: touchMove(t.position); break;
-        case Touch::Kind::Up: touchUp(t.position); break;
-        }
-        step();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/input/recorded_touches.h"
 #include "tests/support/temp_dir.h"
 
 namespace hf::test {
@@ -21,12 +22,7 @@ void resetGameState(const std::filesystem::path& dataDirectory, std::uint32_t se
 void clearGameState();
 
 // One timed touch of a recorded solution, in screen pixels (origin bottom-left).
-struct Touch {
-    enum class Kind { Down, Move, Up };
-    double at; // seconds after the solution starts
-    Kind kind;
-    glm::vec2 position;
-};
+using Touch = engine::RecordedTouch;
 
 class GameHarness {
 public:

@@ -1,16 +1,8 @@
 #pragma once
-// Recorded touches of a level, kept as data beside the level map (maps/map_<n>.solution.json):
-//
-//   {
-//     "solution": [ {"at": 1.0, "down": [x, y]}, {"at": 1.0, "drag": [x, y], "seconds": 0.4},
-//                   {"at": 1.5, "up": [x, y]} ],
-//     "wrongCut": [ ... ],
-//     "cutEverything": [ ... ]   (optional: one swipe across every rope)
-//   }
-//
-// Times are seconds after the play starts, positions screen pixels (origin bottom-left). A drag
-// moves the touch in a straight line from where it is to the given point over `seconds`, one
-// move per frame, starting one frame after `at`.
+// The recorded touches of a level, kept as data beside the level map
+// (maps/map_<n>.solution.json) and read by the engine's recording reader (see
+// engine/input/recorded_touches.h for the format): its solution, its wrong cut and, where the
+// file has one, a swipe across every rope.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,8 +17,8 @@ struct RecordedLevel {
     std::vector<Touch> cutEverything; // empty when the file has none
 };
 
-// Throws std::runtime_error, naming the file and what is wrong, when the file is missing or
-// malformed.
+// Throws std::runtime_error (engine::RecordingError), naming the file and what is wrong, when the
+// file is missing or malformed.
 RecordedLevel LoadRecordedLevel(const std::filesystem::path& file, double frameSeconds);
 
 // One named list of touches from such a file (e.g. a level's "cutAll" swipe), with the same
