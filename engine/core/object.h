@@ -41,10 +41,9 @@ public:
     Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     // The object, or null once it has been destroyed (or when never set).
-    T* get() const {
-        if (generation_ == 0) return nullptr;
-        return static_cast<T*>(Object::lookup(slot_, generation_));
-    }
+    T* get() const { return static_cast<T*>(object()); }
+    // The same as an Object, for code that sees T only declared (it can cast to an interface).
+    Object* object() const { return generation_ == 0 ? nullptr : Object::lookup(slot_, generation_); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }

@@ -8,7 +8,6 @@
 #include <openssl/evp.h>
 
 #include "engine/assets/resources.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "engine/core/time.h"
@@ -19,8 +18,8 @@
 #include "engine/storage/save_store.h"
 #include "game/data/shortcuts.h"
 #include "game/debug/debug_console.h"
-#include "game/flow/game_manager.h"
 #include "game/data/archive_cipher.h"
+#include "game/data/scene_manager_calls.h"
 #include "game/texts.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 
@@ -30,6 +29,9 @@ namespace {
 void StartupError(std::string_view what) {
     engine::log::error(std::string(texts::kLogStartupPrefix) + std::string(what));
 }
+
+// The scene's manager as the SDK callbacks need it, or null while no scene has one.
+SceneManagerCalls* SceneManager() { return dynamic_cast<SceneManagerCalls*>(GameSet::instance().gameManager.object()); }
 
 } // namespace
 
@@ -59,13 +61,10 @@ void GameSet::SetGameConfig() {
     SaveUserData();
 
     Sdk().InitSDK([] {
-        GameSet& hub = GameSet::instance();
-        if (GameManager* manager = hub.gameManager.get()) manager->SetBGMState();
+        if (SceneManagerCalls* manager = SceneManager()) manager->SetBGMState();
     });
     Sdk().SetGameFocusListener([](bool focused) {
-        GameSet& hub = GameSet::instance();
-        GameManager* manager = hub.gameManager.get();
-        if (manager && manager->BGM) manager->BGM->volume = focused ? 1.f : 0.f;
+        if (SceneManagerCalls* manager = SceneManager()) manager->SetFocusVolume(focused);
     });
 }
 
@@ -148,9 +147,8 @@ void GameSet::PlayVideoAD(sdk::NMXRVPositionName key, std::function<void()> call
         if (state && hub.rewardAction) hub.rewardAction();
     };
     auto showFailedCallback = [] {
-        GameSet& hub = GameSet::instance();
         std::optional<std::string> text = engine::l10n::Localization::instance().translate(texts::kRewardFailedTerm);
-        if (GameManager* manager = hub.gameManager.get())
+        if (SceneManagerCalls* manager = SceneManager())
             manager->ShowToast(text.value_or(std::string(texts::kRewardFailedTerm)));
     };
     Sdk().ShowRewardAd(key, rewardCallback, showFailedCallback, false);

@@ -13,7 +13,6 @@
 #include "engine/tween/tween_system.h"
 #include "game/enemies/enemy_parts.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/level_seams.h"
 #include "game/level/kill_protocol.h"
 #include "game/level/level_services.h"
 #include "game/services/extend_fun.h"
@@ -256,17 +255,6 @@ void Cat::onContactEnter(const engine::Collision& collision) {
     enemy_parts::KnockAway(transform(), transform(), sceneObject().getComponent<engine::Collider>(),
                            glm::vec3(at.x, kKnockHeight, kKnockDepth));
 }
-
-namespace {
-// The game manager places the battle-music note on every gun cat through this hook.
-[[maybe_unused]] const bool gunCatMusicHook = [] {
-    LevelSeams::gunCatMusic = [](engine::SceneObject& object) -> engine::Ref<engine::ParticleSystem>* {
-        Cat* cat = object.getComponent<Cat>();
-        return cat ? &cat->nowMusic : nullptr;
-    };
-    return true;
-}();
-} // namespace
 
 } // namespace game
 

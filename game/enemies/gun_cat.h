@@ -12,10 +12,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/colliders.h"
+#include "game/flow/manager_roles.h"
 
 namespace game {
 
-class Cat final : public engine::Behaviour {
+class Cat final : public engine::Behaviour, public MusicNoteCarrier {
 public:
     engine::Ref<engine::Transform> RightPos; // only x is used
     engine::Ref<engine::Transform> LeftPos;  // only x is used
@@ -58,6 +59,8 @@ public:
     void OKAtt(engine::Collider& now);
     void Attack(engine::Collider& oth);
     void CheckG();
+
+    void SetMusicNote(engine::ParticleSystem& note) override { nowMusic = &note; }
 
     void onCreate() override;
     void onStart() override;

@@ -10,7 +10,6 @@
 #include "engine/tween/tween_system.h"
 #include "game/enemies/enemy_parts.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/level_seams.h"
 #include "game/level/kill_protocol.h"
 #include "game/level/level_services.h"
 #include "game/level/player.h"
@@ -249,17 +248,6 @@ void Guaiwu::onContactEnter(const engine::Collision& collision) {
     enemy_parts::KnockAway(moved, transform(), first,
                            glm::vec3(at.x, high ? kHighKnockHeight : kLowKnockHeight, kParentKnockDepth));
 }
-
-namespace {
-// The game manager places the battle-music note on every melee monster through this hook.
-[[maybe_unused]] const bool monsterMusicHook = [] {
-    LevelSeams::monsterMusic = [](engine::SceneObject& object) -> engine::Ref<engine::ParticleSystem>* {
-        Guaiwu* monster = object.getComponent<Guaiwu>();
-        return monster ? &monster->nowMusic : nullptr;
-    };
-    return true;
-}();
-} // namespace
 
 } // namespace game
 

@@ -13,10 +13,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/colliders.h"
+#include "game/flow/manager_roles.h"
 
 namespace game {
 
-class Guaiwu final : public engine::Behaviour {
+class Guaiwu final : public engine::Behaviour, public MusicNoteCarrier {
 public:
     engine::Ref<engine::Transform> RightPos; // only x is used
     engine::Ref<engine::Transform> LeftPos;  // only x is used
@@ -50,6 +51,8 @@ public:
     void zhedang(engine::Collider& now);
     void OKAtt(engine::Collider& now);
     void Resetani();
+
+    void SetMusicNote(engine::ParticleSystem& note) override { nowMusic = &note; }
 
     void onStart() override;
     void onContactEnter(const engine::Collision& collision) override;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/saturating.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,7 +15,7 @@
 #include "engine/tween/value_tweens.h"
 #include "game/data/game_set.h"
 #include "game/data/shortcuts.h"
-#include "game/flow/level_seams.h"
+#include "game/flow/manager_roles.h"
 #include "game/ui/toast_ui.h"
 #include "game/services/audio_manager.h"
 #include "game/services/extend_fun.h"
@@ -136,8 +137,9 @@ void GameManager::InitMap() {
 void GameManager::PreloadOfferedSkinPicture() {
     // A few frames after the map, whose own first frames (its behaviours' starts) are the
     // heaviest of the level, and long before the win screen shows the picture.
-    ExtendFun::DelayDoFrame(*this, kSkinPicturePreloadFrames, [] {
-        if (LevelSeams::preloadOfferedSkinPicture) LevelSeams::preloadOfferedSkinPicture();
+    ExtendFun::DelayDoFrame(*this, kSkinPicturePreloadFrames, [self = engine::Ref<GameManager>(this)] {
+        if (!self) return;
+        if (auto* winScreen = engine::componentCast<MapBuiltListener>(self->gameOverUI.get())) winScreen->OnMapBuilt();
     });
 }
 
@@ -184,16 +186,16 @@ void GameManager::setMTBGM() {
     musics.clear();
     if (!musicEff) return;
     for (engine::SceneObject* character : characters) {
-        engine::Ref<engine::ParticleSystem>* slot = LevelSeams::gunCatMusic ? LevelSeams::gunCatMusic(*character) : nullptr;
-        if (!slot) continue; // not a gun cat
+        auto* cat = character->getComponent<MusicNoteCarrier>();
+        if (!cat) continue; // the hero, or another character without a note
         engine::ParticleSystem* note = PlaceMusicNote(*musicEff, *character);
         musics.emplace_back(note);
-        *slot = note;
+        cat->SetMusicNote(*note);
     }
     for (engine::SceneObject* monster : monsters) {
         engine::ParticleSystem* note = PlaceMusicNote(*musicEff, *monster);
         musics.emplace_back(note);
-        if (auto* slot = LevelSeams::monsterMusic ? LevelSeams::monsterMusic(*monster) : nullptr) *slot = note;
+        if (auto* carrier = monster->getComponent<MusicNoteCarrier>()) carrier->SetMusicNote(*note);
     }
 }
 
@@ -218,6 +220,10 @@ void GameManager::SetBGMState() {
         else BGM->stop();
     }
     if (AudioBGM) AudioBGM->mute = !soundOn;
+}
+
+void GameManager::SetFocusVolume(bool focused) {
+    if (BGM) BGM->volume = focused ? 1.f : 0.f;
 }
 
 // ------------------------------------------------------------------ play
@@ -324,16 +330,17 @@ void GameManager::CreatSkinBtn() {
         engine::SceneObject* copy = InstantiateFromArchive(matter.skinBtnObj_Url, skinBtnPar.get());
         if (!copy) return;
         const std::string skinId = std::string(texts::kSkinIdPrefix) + std::to_string(i);
-        if (engine::Behaviour* button = LevelSeams::skinBtn ? LevelSeams::skinBtn(*copy, skinId) : nullptr)
-            SkinBtnList.emplace_back(button);
+        if (auto* button = copy->getComponent<SkinButtonRole>()) {
+            button->SetSkinId(skinId);
+            SkinBtnList.emplace_back(dynamic_cast<engine::Behaviour*>(button));
+        }
     }
     ResetSkinStateBtn();
 }
 
 void GameManager::ResetSkinStateBtn() {
-    if (!LevelSeams::skinBtnNowState) return;
     for (auto& button : SkinBtnList)
-        if (button) LevelSeams::skinBtnNowState(*button);
+        if (auto* role = engine::componentCast<SkinButtonRole>(button.get())) role->NowState();
 }
 
 void GameManager::SKSIN() {

@@ -20,13 +20,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/scene_manager_calls.h"
 #include "game/ui/screen_base.h"
 
 namespace game {
 
 class Player; // the hero, with the level code
 
-class GameManager final : public engine::Behaviour {
+class GameManager final : public engine::Behaviour, public SceneManagerCalls {
 public:
     engine::Ref<UI> mainPageUI;
     engine::Ref<UI> gameUI;
@@ -68,7 +69,8 @@ public:
     void StartGame();
     void restart();
     void checkBGM();
-    void SetBGMState();
+    void SetBGMState() override;
+    void SetFocusVolume(bool focused) override;
     void HideAllUI();
     void CanUpDateCoin();
     void FlyObj(engine::Transform& what, int value, glm::vec3 startPos, glm::vec3 endPos, std::function<void()> call);
@@ -76,7 +78,7 @@ public:
     void InitSkin(const std::string& skinId);
     void CreatSkinBtn();
     void ResetSkinStateBtn();
-    void ShowToast(const std::string& msg);
+    void ShowToast(const std::string& msg) override;
     void InitGame();
     void InitMap();
     void setMTBGM();

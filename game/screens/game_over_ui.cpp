@@ -61,11 +61,15 @@ void GameOverUI::ShowWin() {
     ShowSkin();
 }
 
-void GameOverUI::ShowLoss() {
-    Sdk().LevelEnd(ShownLevel(), sdk::StageResult::StageFail);
+void GameOverUI::ShowNativeAdLater() {
     ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
         if (self) ShowNativeIn(self->native.get());
     });
+}
+
+void GameOverUI::ShowLoss() {
+    Sdk().LevelEnd(ShownLevel(), sdk::StageResult::StageFail);
+    ShowNativeAdLater();
     LogGameEvent(texts::kEventLoss);
     SetActive(WinUI.get(), false);
     SetActive(FailUI.get(), true);

@@ -20,11 +20,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/flow/manager_roles.h"
 #include "game/ui/screen_base.h"
 
 namespace game {
 
-class GameOverUI final : public UI {
+class GameOverUI final : public UI, public MapBuiltListener {
 public:
     engine::Ref<engine::Transform> FailUI;
     engine::Ref<engine::Transform> WinUI;
@@ -72,6 +73,7 @@ public:
     // Decodes the picture of the skin the offer would show now, so that the win frame finds
     // it decoded; called when a level loads.
     static void PreloadOfferedSkinPicture();
+    void OnMapBuilt() override { PreloadOfferedSkinPicture(); }
 
 private:
     void ShowWin();
@@ -85,6 +87,8 @@ private:
     void SetProgress(float fill, const std::string& text);
     void PopInClaimPanel();
     void ShowOfferedSkinPicture();
+    // The native advertisement in `native`, half a second later (dropped if the screen goes).
+    void ShowNativeAdLater();
 };
 
 } // namespace game

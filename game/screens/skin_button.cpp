@@ -5,7 +5,6 @@
 #include "engine/data/component_fields.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
-#include "game/flow/level_seams.h"
 #include "game/level/player.h"
 #include "game/services/resource_manager.h"
 #include "game/texts.h"
@@ -43,23 +42,6 @@ void SkinBtn::useSkin() {
     manager->ResetSkinStateBtn();
     if (Player* hero = manager->player.get()) hero->SetSkin();
 }
-
-namespace {
-
-// The game manager builds the store's buttons through these hooks.
-[[maybe_unused]] const bool skinButtonHooks = [] {
-    LevelSeams::skinBtn = [](engine::SceneObject& copy, const std::string& skinId) -> engine::Behaviour* {
-        SkinBtn* button = copy.getComponent<SkinBtn>();
-        if (button) button->id = skinId;
-        return button;
-    };
-    LevelSeams::skinBtnNowState = [](engine::Behaviour& button) {
-        if (auto* skinButton = dynamic_cast<SkinBtn*>(&button)) skinButton->NowState();
-    };
-    return true;
-}();
-
-} // namespace
 
 } // namespace game
 

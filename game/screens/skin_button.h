@@ -12,10 +12,11 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/image.h"
+#include "game/flow/manager_roles.h"
 
 namespace game {
 
-class SkinBtn final : public engine::Behaviour {
+class SkinBtn final : public engine::Behaviour, public SkinButtonRole {
 public:
     engine::Ref<engine::SceneObject> Lock;
     engine::Ref<engine::SceneObject> Select;
@@ -23,8 +24,9 @@ public:
     std::string id; // the skin's ID, given by the game manager
 
     // The marks: lock while not owned, selection while selected.
-    void NowState();
+    void NowState() override;
     void useSkin();
+    void SetSkinId(const std::string& skinId) override { id = skinId; }
 
     void onStart() override;
 };

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "game/data/game_set.h"
 #include "game/data/shortcuts.h"
-#include "game/flow/level_seams.h"
 #include "game/screens/control_pop_in.h"
 #include "game/screens/game_over_ui.h"
 #include "game/screens/native_ad_area.h"
@@ -19,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr float kNativeDelaySeconds = 0.5f;
 constexpr float kDeclineDelaySeconds = 3.f;
 // The bar fills a quarter per level and is full on every fourth level.
 constexpr int kLevelsPerSkin = 4;
@@ -37,17 +35,13 @@ void GameOverUI::ShowSkin() {
         allHave = true;
         engine::log::info(texts::kLogOfferAllOwned);
         SetActive(skinObj.get(), false);
-        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
-            if (self) ShowNativeIn(self->native.get());
-        });
+        ShowNativeAdLater();
         return;
     }
     allHave = false;
     const int progress = engine::saturatingAdd(record.level, 1) % kLevelsPerSkin;
     if (progress != 0) {
-        ExtendFun::DelayDoSecond(*this, kNativeDelaySeconds, [self = engine::Ref<GameOverUI>(this)] {
-            if (self) ShowNativeIn(self->native.get());
-        });
+        ShowNativeAdLater();
         LogGameEvent(texts::kEventSkinProgress);
         SetActive(To100Btn.get(), true);
         SetActive(SkinGet.get(), false);
@@ -100,16 +94,6 @@ void GameOverUI::PreloadOfferedSkinPicture() {
     // Kept in the cache; pictures decode their pixels when first asked for them, so ask now.
     if (auto sprite = ResourceManager::Instance().LoadRes<engine::assets::Sprite>(skin->skinImg_Url)) (void)sprite->rgba();
 }
-
-namespace {
-
-// The game manager asks for the offered skin's picture when a level is built.
-[[maybe_unused]] const bool skinOfferHooks = [] {
-    LevelSeams::preloadOfferedSkinPicture = [] { GameOverUI::PreloadOfferedSkinPicture(); };
-    return true;
-}();
-
-} // namespace
 
 void GameOverUI::SetProgress(float fill, const std::string& text) {
     if (jindu) jindu->fillAmount = fill;

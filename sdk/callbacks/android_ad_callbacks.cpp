@@ -16,57 +16,48 @@ std::string CodeLine(std::string_view prefix, int code, const std::string& msg) 
     return std::string(prefix) + std::to_string(code) + std::string(t::kCodeSeparator) + msg;
 }
 
-// The methods that all three advertisement listeners share, routed to a proxy of either class.
-template <class Proxy>
-bool DispatchAdMethod(Proxy& proxy, std::string_view method, const JavaCallbackProxy::Args& args,
-                      int (*intArg)(const JavaCallbackProxy::Args&, std::size_t),
-                      std::string (*textArg)(const JavaCallbackProxy::Args&, std::size_t)) {
-    if (method == "onLoaded") proxy.onLoaded();
-    else if (method == "onLoadFail") proxy.onLoadFail(intArg(args, 0), textArg(args, 1));
-    else if (method == "onShow") proxy.onShow();
-    else if (method == "onShowFail") proxy.onShowFail(intArg(args, 0), textArg(args, 1));
-    else if (method == "onClicked") proxy.onClicked();
-    else if (method == "onClosed") proxy.onClosed();
-    else if (method == "onSkip") proxy.onSkip();
-    else return false;
-    return true;
-}
-
 void PostInterstitialDone() {
     PostToMainThread([] { NMXSDKCallback::interstitialCallback.RunAndClear(); });
 }
 
 } // namespace
 
+// ------------------------------------------------------------------ shared
+
+std::string_view AndroidAdCallbackProxy::JavaInterface() const { return texts::java::kAdListener; }
+
+void AndroidAdCallbackProxy::onLoaded() { NMXDebugger::LogDebug(t::kAdLoaded); }
+void AndroidAdCallbackProxy::onShow() { NMXDebugger::LogDebug(t::kAdShown); }
+void AndroidAdCallbackProxy::onClicked() { NMXDebugger::LogDebug(t::kAdClicked); }
+void AndroidAdCallbackProxy::onClosed() { NMXDebugger::LogDebug(t::kAdClosed); }
+void AndroidAdCallbackProxy::onSkip() { NMXDebugger::LogDebug(t::kAdSkipped); }
+
+bool AndroidAdCallbackProxy::Dispatch(std::string_view method, const Args& args) {
+    if (method == "onLoaded") onLoaded();
+    else if (method == "onLoadFail") onLoadFail(IntArg(args, 0), TextArg(args, 1));
+    else if (method == "onShow") onShow();
+    else if (method == "onShowFail") onShowFail(IntArg(args, 0), TextArg(args, 1));
+    else if (method == "onClicked") onClicked();
+    else if (method == "onClosed") onClosed();
+    else if (method == "onSkip") onSkip();
+    else return false;
+    return true;
+}
+
 // ------------------------------------------------------------------ banner
 
-std::string_view AndroidBannerADNMXAdCallback::JavaInterface() const { return texts::java::kAdListener; }
-
-void AndroidBannerADNMXAdCallback::onLoaded() { NMXDebugger::LogDebug(t::kAdLoaded); }
 void AndroidBannerADNMXAdCallback::onLoadFail(int code, const std::string& msg) {
     NMXDebugger::LogDebug(CodeLine(t::kBannerLoadFail, code, msg));
 }
-void AndroidBannerADNMXAdCallback::onShow() { NMXDebugger::LogDebug(t::kAdShown); }
 void AndroidBannerADNMXAdCallback::onShowFail(int code, const std::string& msg) {
     NMXDebugger::LogDebug(CodeLine(t::kBannerShowFail, code, msg));
-}
-void AndroidBannerADNMXAdCallback::onClicked() { NMXDebugger::LogDebug(t::kAdClicked); }
-void AndroidBannerADNMXAdCallback::onClosed() { NMXDebugger::LogDebug(t::kAdClosed); }
-void AndroidBannerADNMXAdCallback::onSkip() { NMXDebugger::LogDebug(t::kAdSkipped); }
-
-bool AndroidBannerADNMXAdCallback::Dispatch(std::string_view method, const Args& args) {
-    return DispatchAdMethod(*this, method, args, &IntArg, &TextArg);
 }
 
 // ------------------------------------------------------------------ interstitial
 
-std::string_view AndroidInterADNMXAdCallback::JavaInterface() const { return texts::java::kAdListener; }
-
-void AndroidInterADNMXAdCallback::onLoaded() { NMXDebugger::LogDebug(t::kAdLoaded); }
 void AndroidInterADNMXAdCallback::onLoadFail(int, const std::string&) {
     NMXDebugger::LogDebug(t::kInterLoadFail);
 }
-void AndroidInterADNMXAdCallback::onShow() { NMXDebugger::LogDebug(t::kAdShown); }
 
 void AndroidInterADNMXAdCallback::onShowFail(int code, const std::string&) {
     NMXDebugger::LogDebug(t::kInterShowFail);
@@ -79,15 +70,9 @@ void AndroidInterADNMXAdCallback::onShowFail(int code, const std::string&) {
     PostInterstitialDone();
 }
 
-void AndroidInterADNMXAdCallback::onClicked() { NMXDebugger::LogDebug(t::kAdClicked); }
 void AndroidInterADNMXAdCallback::onClosed() {
-    NMXDebugger::LogDebug(t::kAdClosed);
+    AndroidAdCallbackProxy::onClosed();
     PostInterstitialDone();
-}
-void AndroidInterADNMXAdCallback::onSkip() { NMXDebugger::LogDebug(t::kAdSkipped); }
-
-bool AndroidInterADNMXAdCallback::Dispatch(std::string_view method, const Args& args) {
-    return DispatchAdMethod(*this, method, args, &IntArg, &TextArg);
 }
 
 // ------------------------------------------------------------------ rewarded
@@ -125,7 +110,7 @@ bool AndroidRewardADNMXAdCallback::Dispatch(std::string_view method, const Args&
         onReward(TextArg(args, 0), IntArg(args, 1), BoolArg(args, 2));
         return true;
     }
-    return DispatchAdMethod(*this, method, args, &IntArg, &TextArg);
+    return AndroidAdCallbackProxy::Dispatch(method, args);
 }
 
 } // namespace sdk

@@ -9,50 +9,49 @@
 
 namespace sdk {
 
-// Banner and interstitial answer the same Java interface.
-class AndroidBannerADNMXAdCallback final : public JavaCallbackProxy {
+// The seven methods every advertisement listener has, routed by name. Their default answers
+// are the banner and interstitial listeners' plain log lines.
+class AndroidAdCallbackProxy : public JavaCallbackProxy {
 public:
+    // The banner and interstitial listeners answer the same Java interface.
     std::string_view JavaInterface() const override;
 
-    void onLoaded();
-    void onLoadFail(int code, const std::string& msg);
-    void onShow();
-    void onShowFail(int code, const std::string& msg);
-    void onClicked();
-    void onClosed();
-    void onSkip();
+    virtual void onLoaded();
+    virtual void onLoadFail(int code, const std::string& msg) = 0;
+    virtual void onShow();
+    virtual void onShowFail(int code, const std::string& msg) = 0;
+    virtual void onClicked();
+    virtual void onClosed();
+    virtual void onSkip();
 
 protected:
     bool Dispatch(std::string_view method, const Args& args) override;
 };
 
-class AndroidInterADNMXAdCallback final : public JavaCallbackProxy {
+class AndroidBannerADNMXAdCallback final : public AndroidAdCallbackProxy {
 public:
-    std::string_view JavaInterface() const override;
-
-    void onLoaded();
-    void onLoadFail(int code, const std::string& msg);
-    void onShow();
-    void onShowFail(int code, const std::string& msg);
-    void onClicked();
-    void onClosed();
-    void onSkip();
-
-protected:
-    bool Dispatch(std::string_view method, const Args& args) override;
+    void onLoadFail(int code, const std::string& msg) override;
+    void onShowFail(int code, const std::string& msg) override;
 };
 
-class AndroidRewardADNMXAdCallback final : public JavaCallbackProxy {
+class AndroidInterADNMXAdCallback final : public AndroidAdCallbackProxy {
+public:
+    void onLoadFail(int code, const std::string& msg) override;
+    void onShowFail(int code, const std::string& msg) override;
+    void onClosed() override;
+};
+
+class AndroidRewardADNMXAdCallback final : public AndroidAdCallbackProxy {
 public:
     std::string_view JavaInterface() const override;
 
-    void onLoaded();
-    void onLoadFail(int code, const std::string& msg);
-    void onShow();
-    void onShowFail(int code, const std::string& msg);
-    void onClicked();
-    void onClosed();
-    void onSkip();
+    void onLoaded() override;
+    void onLoadFail(int code, const std::string& msg) override;
+    void onShow() override;
+    void onShowFail(int code, const std::string& msg) override;
+    void onClicked() override;
+    void onClosed() override;
+    void onSkip() override;
     void onReward(const std::string& msg, int code, bool isReward);
 
 protected:

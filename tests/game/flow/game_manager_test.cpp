@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/data/component_fields.h"
 #include "engine/storage/save_store.h"
 #include "engine/core/world.h"
 #include "engine/camera/camera.h"
@@ -12,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
-#include "game/flow/level_seams.h"
+#include "game/flow/manager_roles.h"
 #include "game/ui/toast_ui.h"
 #include "game/ui/screen_base.h"
 #include "game/services/audio_manager.h"
@@ -22,19 +23,31 @@
 namespace probe {
 
 // Stands for the store's skin button: keeps its id and counts its refreshes.
-class SkinButtonProbe final : public engine::Behaviour {
+class SkinButtonProbe final : public engine::Behaviour, public game::SkinButtonRole {
 public:
     std::string id;
     int refreshed = 0;
+    // The ids of every refresh of any probe, in order.
+    static inline std::vector<std::string> refreshLog;
+
+    void SetSkinId(const std::string& skinId) override { id = skinId; }
+    void NowState() override {
+        ++refreshed;
+        refreshLog.push_back(id);
+    }
 };
 
-// Stands for a gun cat: a character that carries a music note.
-class CatProbe final : public engine::Behaviour {
+// Stands for an enemy that keeps the music note placed above it.
+class NoteProbe final : public engine::Behaviour, public game::MusicNoteCarrier {
 public:
     engine::Ref<engine::ParticleSystem> nowMusic;
+    void SetMusicNote(engine::ParticleSystem& note) override { nowMusic = &note; }
 };
 
 } // namespace probe
+
+using probe::SkinButtonProbe;
+HF_COMPONENT(SkinButtonProbe, id)
 
 namespace {
 
@@ -52,23 +65,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         WriteContent();
-        savedSeams = {game::LevelSeams::gunCatMusic, game::LevelSeams::monsterMusic, game::LevelSeams::skinBtn,
-                      game::LevelSeams::skinBtnNowState};
     }
-    // The seams as the game's own code set them, for the tests after this one.
-    void TearDown() override {
-        game::LevelSeams::gunCatMusic = savedSeams.gunCatMusic;
-        game::LevelSeams::monsterMusic = savedSeams.monsterMusic;
-        game::LevelSeams::skinBtn = savedSeams.skinBtn;
-        game::LevelSeams::skinBtnNowState = savedSeams.skinBtnNowState;
-        FlowTest::TearDown();
-    }
-    struct Seams {
-        decltype(game::LevelSeams::gunCatMusic) gunCatMusic;
-        decltype(game::LevelSeams::monsterMusic) monsterMusic;
-        decltype(game::LevelSeams::skinBtn) skinBtn;
-        decltype(game::LevelSeams::skinBtnNowState) skinBtnNowState;
-    } savedSeams;
 
     SceneObject& Node(const char* name, Transform* parent = nullptr) { return World().createObject(name, parent); }
     game::UI& Screen(const char* name) {
@@ -278,17 +275,12 @@ TEST_F(ManagerTest, TheCoinLabelCountsUpAfterAReward) {
 }
 
 TEST_F(ManagerTest, CreatSkinBtnTwiceLeavesOneSetOfButtons) {
-    std::vector<std::string> refreshedIds;
-    game::LevelSeams::skinBtn = [](SceneObject& copy, const std::string& id) -> engine::Behaviour* {
-        auto& button = copy.addComponent<probe::SkinButtonProbe>();
-        button.id = id;
-        return &button;
-    };
-    game::LevelSeams::skinBtnNowState = [&](engine::Behaviour& b) {
-        auto& button = static_cast<probe::SkinButtonProbe&>(b);
-        ++button.refreshed;
-        refreshedIds.push_back(button.id);
-    };
+    const game::Matter matter = flow_test::SmallMatter();
+    flow_test::Files archive = flow_test::SmallArchive(matter);
+    archive[matter.skinBtnObj_Url] = flow_test::TextBytes(
+        R"({"name": "SkinButton", "components": [{"type": "RectTransform"}, {"type": "SkinButtonProbe"}]})");
+    WriteContent(matter, archive);
+    probe::SkinButtonProbe::refreshLog.clear();
     GameManager& m = Build();
     Frames(1);
     m.CreatSkinBtn();
@@ -303,7 +295,9 @@ TEST_F(ManagerTest, CreatSkinBtnTwiceLeavesOneSetOfButtons) {
         EXPECT_EQ(button->refreshed, 1);
         EXPECT_EQ(button->transform().parent(), m.skinBtnPar.get());
     }
-    EXPECT_EQ(refreshedIds.size(), 6u);
+    EXPECT_EQ(probe::SkinButtonProbe::refreshLog,
+              (std::vector<std::string>{"skin_0", "skin_1", "skin_2", "skin_0", "skin_1", "skin_2"}))
+        << "each build refreshes its own buttons in order";
 }
 
 TEST_F(ManagerTest, TheSkinPreviewShowsTheModelWithoutItsWaistRope) {
@@ -322,10 +316,6 @@ TEST_F(ManagerTest, TheSkinPreviewShowsTheModelWithoutItsWaistRope) {
 }
 
 TEST_F(ManagerTest, EnemiesAreCountedAndGetMusicNotes) {
-    game::LevelSeams::gunCatMusic = [](SceneObject& o) -> engine::Ref<engine::ParticleSystem>* {
-        auto* cat = o.getComponent<probe::CatProbe>();
-        return cat ? &cat->nowMusic : nullptr;
-    };
     GameManager& m = Build();
     auto tagged = [&](const char* name, std::string_view tag) -> SceneObject& {
         SceneObject& o = Node(name, m.MapNode.get());
@@ -333,8 +323,8 @@ TEST_F(ManagerTest, EnemiesAreCountedAndGetMusicNotes) {
         return o;
     };
     tagged("Hero", texts::kTagCharacter);
-    auto& cat = tagged("Cat", texts::kTagCharacter).addComponent<probe::CatProbe>();
-    tagged("Monster", texts::kTagMonster);
+    auto& cat = tagged("Cat", texts::kTagCharacter).addComponent<probe::NoteProbe>();
+    auto& monster = tagged("Monster", texts::kTagMonster).addComponent<probe::NoteProbe>();
     tagged("SleepingMonster", texts::kTagMonster).setActive(false);
     Frames(1);
     EXPECT_EQ(m.enemyCount, 2) << "one cat and one active monster; the hero is left out";
@@ -342,6 +332,10 @@ TEST_F(ManagerTest, EnemiesAreCountedAndGetMusicNotes) {
     ASSERT_TRUE(cat.nowMusic);
     EXPECT_EQ(cat.nowMusic->transform().parent(), &cat.transform());
     EXPECT_EQ(cat.nowMusic->transform().localPosition, glm::vec3(0.f, 3.7f, 0.f));
+    ASSERT_TRUE(monster.nowMusic);
+    EXPECT_EQ(monster.nowMusic->transform().parent(), &monster.transform());
+    EXPECT_EQ(m.musics[0].get(), cat.nowMusic.get()) << "the cats' notes come first";
+    EXPECT_EQ(m.musics[1].get(), monster.nowMusic.get());
 }
 
 TEST_F(ManagerTest, StartGamePlaysBattleMusicOnlyWithEnemiesWhateverTheSoundSwitch) {

@@ -1,7 +1,9 @@
 // The win screen's skin offer in the game scene: the bar and its texts by level, the walk to
 // the offered skin, and the progress reward, claim and decline buttons.
+#include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/services/resource_manager.h"
 #include "tests/game/game_loop/game_loop_fixture.h"
 
 namespace loop_test {
@@ -179,6 +181,30 @@ TEST_F(SkinOfferTest, ALockedSkinTheCycleNeverVisitsCountsAsNothingToOffer) {
     EXPECT_FALSE(Shown(paths::kClaim));
     EXPECT_FALSE(Shown(paths::kProgress));
     EXPECT_FALSE(Stored().skinList[0].isHave);
+}
+
+TEST_F(SkinOfferTest, TheOfferedSkinsPictureIsDecodedWhileTheLevelLoadsNotInTheWinFrame) {
+    Seconds(0.5); // the first level has loaded
+    // From now on the offer is skin_2, whose picture nothing has decoded yet.
+    SetUpRecord(0, 0, {true, true, false, false}, 2);
+    const game::SkinConfig* offered = Hub().matter->GetSkinConfig("skin_2");
+    ASSERT_TRUE(offered);
+    const auto picture = game::ResourceManager::Instance().LoadRes<engine::assets::Sprite>(offered->skinImg_Url);
+    ASSERT_TRUE(picture);
+    ASSERT_FALSE(picture->decoded());
+
+    // The level is played again from the loss screen, which builds its map anew.
+    Lose();
+    Seconds(3.1);
+    Tap(paths::kContinue);
+    ASSERT_TRUE(Shown(paths::kGameScreen));
+    Seconds(1.0);
+    EXPECT_TRUE(picture->decoded()) << "decoded while the level loads";
+
+    Win();
+    EXPECT_EQ(GameOver().nowSkinID, "skin_2");
+    ASSERT_TRUE(GameOver().skinimg);
+    EXPECT_EQ(GameOver().skinimg->sprite, picture) << "the win screen shows the picture decoded before";
 }
 
 } // namespace
