@@ -4,8 +4,8 @@
 // are laid from pinned particles along the rope (a particle may be no farther from a pinned
 // particle than the rope length between them, which keeps a loaded rope from stretching), and
 // the colliders near the rope are picked. Per substep: gravity and damping (what lets a rope
-// come to rest), then a fixed number of iterations over distance, bending, coupling, tether
-// and collision constraints, then velocities from the change of position.
+// come to rest), then a fixed number of iterations over bending, collision, distance, coupling
+// and tether constraints, then velocities from the change of position.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -230,12 +230,15 @@ void Rope::damp(float h, const StepContext& context) {
 
 void Rope::project(int iteration, float t, const StepContext& context) {
     // Light bending once per substep, tethers once after the stretch iterations: they only
-    // correct what the distance constraints leave over.
+    // correct what the distance constraints leave over. Collisions come before the distance
+    // solve: a collider that pushes a particle out last would leave its elements stretched
+    // (a rope wrapped over an edge next to its anchor, a pad bouncing a torn end), while what
+    // the distance solve leaves in a collider is pushed out by the next iteration.
     if (iteration == 0) solveBends();
+    solveCollisions(iteration, t, context);
     solveDistances();
     solveCouplings(context);
     if (iteration + 1 == context.iterations) solveTethers(context);
-    solveCollisions(iteration, t, context);
 }
 
 void Rope::prepareConstraints(const StepContext& context) {
