@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "rope_fixture.h"
@@ -8,6 +9,14 @@ namespace hf::test {
 namespace {
 
 constexpr int kKnifeCategory = 1 << 3;
+
+// The most any element of the rope is stretched, as a fraction of its rest length.
+float worstElementStretch(const rope::Rope& r) {
+    float worst = 0;
+    for (const auto& e : r.elements())
+        worst = std::max(worst, glm::distance(r.position(e.first), r.position(e.second)) / e.restLength - 1.f);
+    return worst;
+}
 
 class CollisionTest : public RopeTest {
 protected:
@@ -96,6 +105,26 @@ TEST_F(CollisionTest, RopeComesToRestOnABoxAndReportsTouching) {
     seconds(2.f);
     for (int i = 0; i < built.rope.activeParticleCount(); ++i) EXPECT_NEAR(built.rope.position(i).y, 0.6f, 0.01f);
     EXPECT_EQ(touching, built.rope.activeParticleCount());
+}
+
+TEST_F(CollisionTest, RopeDrawnOverAnEdgeByItsSinkingAnchorKeepsItsLength) {
+    // The rope lies on a ledge and is fixed on the ledge's side face, just below the edge; the
+    // anchor sinks fast and drags the rope over the edge, which pushes the particles it wraps.
+    engine::SceneObject& ledge = anchor("Ledge", {3, -1, 0});
+    ledge.addComponent<engine::BoxCollider>().size = {4, 2, 1}; // top at y = 0, left face at x = 1
+    ledge.addComponent<rope::RopeCollider>();
+    engine::SceneObject& hook = anchor("Hook", {1, -0.2f, 0});
+    BuiltRope built = makeRope({4, 0.1f, 0}, {1, -0.2f, 0});
+    attach(built.rope, hook.transform(), 1, rope::AttachmentKind::Static);
+    step(30); // settles on the ledge
+    float worst = 0;
+    for (int i = 1; i <= 30; ++i) {
+        hook.transform().setPosition({1.f, -0.2f - 0.2f * float(i), 0.f});
+        step();
+        worst = std::max(worst, worstElementStretch(built.rope));
+    }
+    EXPECT_LT(built.rope.position(0).y, -2.f); // dragged over the edge and off the ledge
+    EXPECT_LE(worst, 0.03f);
 }
 
 TEST_F(CollisionTest, TriggerReportsContactsButLetsTheRopeThrough) {

@@ -97,6 +97,32 @@ TEST_F(DynamicsTest, SwingingBodyNeverStretchesTheRopeNorExplodes) {
     EXPECT_LT(lowest, 4.2f); // it swung through the bottom
 }
 
+// The most any element of the rope is stretched, as a fraction of its rest length.
+float worstElementStretch(const rope::Rope& r) {
+    float worst = 0;
+    for (const auto& e : r.elements())
+        worst = std::max(worst, glm::distance(r.position(e.first), r.position(e.second)) / e.restLength - 1.f);
+    return worst;
+}
+
+TEST_F(DynamicsTest, LongRopeFallingFromLevelWhipsWithoutStretching) {
+    // Held at one end and let fall from level, a long rope's free end whips through the bottom
+    // of the swing many times faster than the rope near the hook.
+    engine::SceneObject& hook = anchor("Hook", {0, 10, 0});
+    BuiltRope built = makeRope(blueprint({0, 10, 0}, {8, 10, 0}, rope::filter::kDefault, 0.5f));
+    ASSERT_GE(built.rope.activeParticleCount(), 40);
+    built.solver.damping = 0.f; // nothing to take the whip's speed away
+    attach(built.rope, hook.transform(), 0, rope::AttachmentKind::Static);
+    float worst = 0, fastest = 0;
+    for (int i = 0; i < 150; ++i) {
+        step();
+        worst = std::max(worst, worstElementStretch(built.rope));
+        fastest = std::max(fastest, glm::length(built.rope.velocity(lastParticle(built.rope))));
+    }
+    EXPECT_GT(fastest, 15.f); // it did whip
+    EXPECT_LE(worst, 0.03f);
+}
+
 TEST_F(DynamicsTest, TwoRopesHoldABodyBetweenThem) {
     engine::Rigidbody& body = linkedBody("Body", {0, 6, 0}, 2.f);
     const glm::vec3 left{-3, 10, 0}, right{3, 10, 0};
