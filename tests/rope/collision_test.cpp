@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "rope_fixture.h"
@@ -9,14 +8,6 @@ namespace hf::test {
 namespace {
 
 constexpr int kKnifeCategory = 1 << 3;
-
-// The most any element of the rope is stretched, as a fraction of its rest length.
-float worstElementStretch(const rope::Rope& r) {
-    float worst = 0;
-    for (const auto& e : r.elements())
-        worst = std::max(worst, glm::distance(r.position(e.first), r.position(e.second)) / e.restLength - 1.f);
-    return worst;
-}
 
 class CollisionTest : public RopeTest {
 protected:

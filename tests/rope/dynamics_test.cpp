@@ -97,14 +97,6 @@ TEST_F(DynamicsTest, SwingingBodyNeverStretchesTheRopeNorExplodes) {
     EXPECT_LT(lowest, 4.2f); // it swung through the bottom
 }
 
-// The most any element of the rope is stretched, as a fraction of its rest length.
-float worstElementStretch(const rope::Rope& r) {
-    float worst = 0;
-    for (const auto& e : r.elements())
-        worst = std::max(worst, glm::distance(r.position(e.first), r.position(e.second)) / e.restLength - 1.f);
-    return worst;
-}
-
 TEST_F(DynamicsTest, LongRopeFallingFromLevelWhipsWithoutStretching) {
     // Held at one end and let fall from level, a long rope's free end whips through the bottom
     // of the swing many times faster than the rope near the hook.
