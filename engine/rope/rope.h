@@ -129,7 +129,8 @@ private:
     void buildTethers();
     void findCandidates(const StepContext& context);
     void prepareConstraints(const StepContext& context);
-    void solveDistances();
+    void prepareChainMasses(const StepContext& context);
+    void solveDistances(const StepContext& context);
     void solveBends();
     void solveCouplings(const StepContext& context);
     void solveTethers(const StepContext& context);
@@ -162,8 +163,10 @@ private:
     std::vector<std::size_t> chainEnds_; // where each piece ends in chains_
     std::vector<glm::vec3> pieceReference_; // velocity each piece is damped towards
     std::vector<bool> pieceAnchored_;
-    std::vector<glm::vec3> chainNormal_; // the distance solve's scratch, one entry per constraint
+    std::vector<glm::vec3> chainInvMass_; // per particle in the distance solve, a coupled body's mass added
+    std::vector<glm::vec3> chainNormal_;  // the distance solve's scratch, one entry per constraint
     std::vector<float> chainUpper_, chainRight_;
+    std::vector<glm::vec3> coupledStart_; // where each coupled particle stood before the distance solve
 };
 
 } // namespace engine::rope

@@ -4,8 +4,8 @@
 // are laid from pinned particles along the rope (a particle may be no farther from a pinned
 // particle than the rope length between them, which keeps a loaded rope from stretching), and
 // the colliders near the rope are picked. Per substep: gravity and damping (what lets a rope
-// come to rest), then a fixed number of iterations over bending, collision, distance, coupling
-// and tether constraints, then velocities from the change of position.
+// come to rest), then a fixed number of iterations over bending, collision, coupling, tether
+// and distance constraints, then velocities from the change of position.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,6 +36,7 @@ void Rope::beginStep(const StepContext& context) {
     applyAttachments(context);
     buildTethers();
     prepareConstraints(context);
+    prepareChainMasses(context);
     findCandidates(context);
 }
 
@@ -229,16 +230,16 @@ void Rope::damp(float h, const StepContext& context) {
 }
 
 void Rope::project(int iteration, float t, const StepContext& context) {
-    // Light bending once per substep, tethers once after the stretch iterations: they only
-    // correct what the distance constraints leave over. Collisions come before the distance
-    // solve: a collider that pushes a particle out last would leave its elements stretched
-    // (a rope wrapped over an edge next to its anchor, a pad bouncing a torn end), while what
-    // the distance solve leaves in a collider is pushed out by the next iteration.
+    // Light bending once per substep, tethers once in the last iteration. The distance solve
+    // comes last: whatever ran after it would leave elements stretched (a collider pushing out
+    // a rope wrapped over an edge next to its anchor, a tether pulling a whipping end in). What
+    // it leaves in a collider is pushed out by the next iteration, and it carries the coupled
+    // bodies along with their particles, so the couplings stay closed.
     if (iteration == 0) solveBends();
     solveCollisions(iteration, t, context);
-    solveDistances();
     solveCouplings(context);
     if (iteration + 1 == context.iterations) solveTethers(context);
+    solveDistances(context);
 }
 
 void Rope::prepareConstraints(const StepContext& context) {
@@ -255,18 +256,34 @@ void Rope::prepareConstraints(const StepContext& context) {
     }
 }
 
-void Rope::solveDistances() {
+void Rope::prepareChainMasses(const StepContext& context) {
+    // A particle coupled to a body moves with it in the distance solve: their masses add up,
+    // along the body's free axes only. A light rope end then pulls a heavy body the little it
+    // should instead of leaving it behind, and the coupling stays closed.
+    chainInvMass_.resize(solveInvMass_.size());
+    for (std::size_t p = 0; p < solveInvMass_.size(); ++p) chainInvMass_[p] = glm::vec3(solveInvMass_[p]);
+    for (const Coupling& c : couplings_) {
+        const CoupledBody& body = (*context.bodies)[c.body];
+        const float w = solveInvMass_[std::size_t(c.particle)];
+        const float sum = w + body.invMass;
+        chainInvMass_[std::size_t(c.particle)] = sum > 0.f ? (w * body.invMass / sum) * body.axes : glm::vec3(0.f);
+    }
+}
+
+void Rope::solveDistances(const StepContext& context) {
     // Each piece is a chain, so its distance constraints, linearised about where the particles
     // are, form a tridiagonal system J W J^T lambda = -C, solved exactly in one sweep (Thomas
     // algorithm). Unlike constraint-by-constraint projection, a correction reaches the whole
     // chain at once: a fast-whipping end or a light particle beside a pinned or heavy one is
     // pulled back to length in the same iteration, whatever the number of elements.
     glm::vec3* x = particles_.position.data();
-    const float* w = solveInvMass_.data();
+    const glm::vec3* w = chainInvMass_.data();
     const std::size_t count = distances_.size();
     chainNormal_.resize(count);
     chainUpper_.resize(count);
     chainRight_.resize(count);
+    coupledStart_.clear();
+    for (const Coupling& c : couplings_) coupledStart_.push_back(x[c.particle]);
     std::size_t start = 0;
     while (start < count) {
         std::size_t end = start + 1;
@@ -278,15 +295,16 @@ void Rope::solveDistances() {
             chainRight_[k] = distances_[k].rest - length; // -C, the error to take away
         }
         // Forward elimination. Neighbouring elements k - 1 and k share particle a of k, which
-        // couples them by -w_a (n_k-1 . n_k).
+        // couples them by -n_k-1 . (W_a n_k).
         float previousUpper = 0.f, previousRight = 0.f;
         for (std::size_t k = start; k < end; ++k) {
             const Distance& c = distances_[k];
             const glm::vec3& n = chainNormal_[k];
-            const float lower = k > start ? -w[c.a] * glm::dot(chainNormal_[k - 1], n) : 0.f;
-            const float upper = k + 1 < end ? -w[c.b] * glm::dot(n, chainNormal_[k + 1]) : 0.f;
-            const float diagonal = w[c.a] + w[c.b] - lower * previousUpper;
-            if (diagonal > kTiny && n != glm::vec3(0.f)) {
+            const glm::vec3 wa = w[c.a] * n, wb = w[c.b] * n;
+            const float lower = k > start ? -glm::dot(chainNormal_[k - 1], wa) : 0.f;
+            const float upper = k + 1 < end ? -glm::dot(wb, chainNormal_[k + 1]) : 0.f;
+            const float diagonal = glm::dot(n, wa) + glm::dot(n, wb) - lower * previousUpper;
+            if (diagonal > kTiny) {
                 chainUpper_[k] = upper / diagonal;
                 chainRight_[k] = (chainRight_[k] - lower * previousRight) / diagonal;
             } else {
@@ -311,6 +329,11 @@ void Rope::solveDistances() {
             x[c.b] += w[c.b] * impulse;
         }
         start = end;
+    }
+    // The coupled bodies go where their particles went.
+    for (std::size_t i = 0; i < couplings_.size(); ++i) {
+        const Coupling& c = couplings_[i];
+        (*context.bodies)[c.body].position += x[c.particle] - coupledStart_[i];
     }
 }
 

@@ -60,8 +60,11 @@ TEST_F(CollisionTest, KnifeSweptAcrossTheRopeReportsTheParticlesItTouches) {
         EXPECT_GT(c.distance, -0.35f);
         if (c.distance < 0.01f) touched.insert(built.solver.simplices()[std::size_t(c.bodyA)]);
     }
-    // The particles at x = 0.8, 1.0 and 1.2 lie within the blade's reach.
-    EXPECT_EQ(touched, (std::set<int>{14, 15, 16}));
+    // The particles at x = 0.8, 1.0 and 1.2 lie within the blade's reach. The rope is taut and
+    // does not stretch, so the blade pushing into it can wrap it round itself as far as the next
+    // particle on either side (x = 0.6 or 1.4), but no farther.
+    for (int particle : {14, 15, 16}) EXPECT_TRUE(touched.contains(particle)) << particle;
+    for (int particle : touched) EXPECT_TRUE(particle >= 13 && particle <= 17) << particle;
 }
 
 TEST_F(CollisionTest, FilterThatExcludesTheColliderNeverReportsIt) {

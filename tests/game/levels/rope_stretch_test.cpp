@@ -38,11 +38,6 @@ struct StretchCase {
     Run run;
 };
 
-// Level 12's blade, when the wrong cut drops the hero below it, is carried down onto him by its
-// own scripted drop, far past the reach of the rope it hangs from: there the rope is asserted at
-// rest only.
-bool ScriptedPastItsReach(const StretchCase& c) { return c.level == 12 && c.run == Run::WrongCut; }
-
 // The swipe across every rope is kept under one of two names, and only for some levels.
 std::vector<hf::test::Touch> RecordedSwipe(const std::filesystem::path& file, double frame) {
     const hf::test::RecordedLevel recorded = hf::test::LoadRecordedLevel(file, frame);
@@ -125,9 +120,7 @@ TEST_P(RopeStretch, RopesHoldTheirLengthAtRestAndInMotion) {
         noteInMotion();
         return game.isShown(kWinPanel) || game.isShown(kLosePanel);
     }, kPlaySeconds)) << "level " << level << " did not end";
-    if (!ScriptedPastItsReach(run)) {
-        EXPECT_LE(inMotion.stretch, kInMotionStretch) << "level " << level << ", " << inMotion.where << " in motion";
-    }
+    EXPECT_LE(inMotion.stretch, kInMotionStretch) << "level " << level << ", " << inMotion.where << " in motion";
     std::printf("level %d: worst stretch at rest %.2f %% (%s), in motion %.2f %% (%s)\n", level, 100.f * atRest.stretch,
                 atRest.where.c_str(), 100.f * inMotion.stretch, inMotion.where.c_str());
 }
