@@ -115,6 +115,24 @@ TEST_F(DynamicsTest, LongRopeFallingFromLevelWhipsWithoutStretching) {
     EXPECT_LE(worst, 0.03f);
 }
 
+TEST_F(DynamicsTest, HeavyBodySwingingOnALongRopeKeepsEveryElementAndStaysOnTheRopeEnd) {
+    // Fifty times the mass of the rope's particles together, swinging from level on 40 elements.
+    const glm::vec3 top{0, 10, 0};
+    engine::Rigidbody& body = linkedBody("Body", {8, 10, 0}, 200.f);
+    BuiltRope built = hangBody(body, top);
+    const int end = lastParticle(built.rope);
+    float worst = 0, gap = 0, lowest = top.y;
+    for (int i = 0; i < 200; ++i) {
+        step();
+        worst = std::max(worst, worstElementStretch(built.rope));
+        gap = std::max(gap, glm::distance(built.rope.position(end), body.transform().position()));
+        lowest = std::min(lowest, body.transform().position().y);
+    }
+    EXPECT_LT(lowest, 2.5f); // it swung through the bottom
+    EXPECT_LE(worst, 0.03f);
+    EXPECT_LT(gap, 0.01f);
+}
+
 TEST_F(DynamicsTest, TwoRopesHoldABodyBetweenThem) {
     engine::Rigidbody& body = linkedBody("Body", {0, 6, 0}, 2.f);
     const glm::vec3 left{-3, 10, 0}, right{3, 10, 0};
