@@ -291,7 +291,7 @@ void Rope::solveDistances(const StepContext& context) {
         for (std::size_t k = start; k < end; ++k) {
             const glm::vec3 d = x[distances_[k].b] - x[distances_[k].a];
             const float length = std::sqrt(glm::dot(d, d));
-            chainNormal_[k] = length > kTinyLength ? d / length : glm::vec3(0.f);
+            chainNormal_[k] = length > kTinyLength ? d * (1.f / length) : glm::vec3(0.f);
             chainRight_[k] = distances_[k].rest - length; // -C, the error to take away
         }
         // Forward elimination. Neighbouring elements k - 1 and k share particle a of k, which
@@ -315,16 +315,13 @@ void Rope::solveDistances(const StepContext& context) {
             previousUpper = chainUpper_[k];
             previousRight = chainRight_[k];
         }
-        // Back substitution gives each element's multiplier; then the particles move by W J^T lambda.
+        // Back substitution gives each element's multiplier, and the particles move by W J^T lambda.
         float next = 0.f;
         for (std::size_t k = end; k-- > start;) {
             const float lambda = chainRight_[k] - chainUpper_[k] * next;
-            chainRight_[k] = lambda;
             next = lambda;
-        }
-        for (std::size_t k = start; k < end; ++k) {
             const Distance& c = distances_[k];
-            const glm::vec3 impulse = chainNormal_[k] * chainRight_[k];
+            const glm::vec3 impulse = chainNormal_[k] * lambda;
             x[c.a] -= w[c.a] * impulse;
             x[c.b] += w[c.b] * impulse;
         }
