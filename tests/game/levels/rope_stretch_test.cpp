@@ -5,12 +5,11 @@
 // for each seed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
-#include <cstdint>
 #include <tuple>
 #include <vector>
 
