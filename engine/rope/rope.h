@@ -80,7 +80,6 @@ private:
     struct Distance {
         int a, b;
         float rest;
-        float shareA = 0, shareB = 0; // of the correction, for this step
     };
     struct Bend {
         int a, b, c;              // b in the middle
@@ -130,7 +129,8 @@ private:
     void buildTethers();
     void findCandidates(const StepContext& context);
     void prepareConstraints(const StepContext& context);
-    void solveDistances(bool evenFirst);
+    void prepareChainMasses(const StepContext& context);
+    void solveDistances(const StepContext& context);
     void solveBends();
     void solveCouplings(const StepContext& context);
     void solveTethers(const StepContext& context);
@@ -163,6 +163,10 @@ private:
     std::vector<std::size_t> chainEnds_; // where each piece ends in chains_
     std::vector<glm::vec3> pieceReference_; // velocity each piece is damped towards
     std::vector<bool> pieceAnchored_;
+    std::vector<glm::vec3> chainInvMass_; // per particle in the distance solve, a coupled body's mass added
+    std::vector<glm::vec3> chainNormal_;  // the distance solve's scratch, one entry per constraint
+    std::vector<float> chainUpper_, chainRight_;
+    std::vector<glm::vec3> coupledStart_; // where each coupled particle stood before the distance solve
 };
 
 } // namespace engine::rope

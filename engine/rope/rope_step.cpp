@@ -4,8 +4,8 @@
 // are laid from pinned particles along the rope (a particle may be no farther from a pinned
 // particle than the rope length between them, which keeps a loaded rope from stretching), and
 // the colliders near the rope are picked. Per substep: gravity and damping (what lets a rope
-// come to rest), then a fixed number of iterations over distance, bending, coupling, tether
-// and collision constraints, then velocities from the change of position.
+// come to rest), then a fixed number of iterations over bending, collision, coupling, tether
+// and distance constraints, then velocities from the change of position.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kMaxSpeed = 200.f; // units per second; a guard against runaway input
 constexpr float kTiny = 1e-12f; // keeps a division by a squared length finite
+constexpr float kTinyLength = 1e-6f; // an element shorter than this has no direction
 
 } // namespace
 
@@ -35,6 +36,7 @@ void Rope::beginStep(const StepContext& context) {
     applyAttachments(context);
     buildTethers();
     prepareConstraints(context);
+    prepareChainMasses(context);
     findCandidates(context);
 }
 
@@ -228,24 +230,20 @@ void Rope::damp(float h, const StepContext& context) {
 }
 
 void Rope::project(int iteration, float t, const StepContext& context) {
-    // Light bending once per substep, tethers once after the stretch iterations: they only
-    // correct what the distance constraints leave over.
+    // Light bending once per substep, tethers once in the last iteration. The distance solve
+    // comes last: whatever ran after it would leave elements stretched (a collider pushing out
+    // a rope wrapped over an edge next to its anchor, a tether pulling a whipping end in). What
+    // it leaves in a collider is pushed out by the next iteration, and it carries the coupled
+    // bodies along with their particles, so the couplings stay closed.
     if (iteration == 0) solveBends();
-    solveDistances(iteration % 2 == 0);
+    solveCollisions(iteration, t, context);
     solveCouplings(context);
     if (iteration + 1 == context.iterations) solveTethers(context);
-    solveCollisions(iteration, t, context);
+    solveDistances(context);
 }
 
 void Rope::prepareConstraints(const StepContext& context) {
-    // The particles' inverse masses hold for the whole step, so each constraint's split of its
-    // correction does too.
     const float* w = solveInvMass_.data();
-    for (Distance& c : distances_) {
-        const float sum = w[c.a] + w[c.b];
-        c.shareA = sum > 0.f ? w[c.a] / sum : 0.f;
-        c.shareB = sum > 0.f ? w[c.b] / sum : 0.f;
-    }
     // Bending pulls the middle particle towards the centroid of the three, as one compliant
     // (XPBD) projection per substep. With h3 = middle - centroid the correction is linear in h3.
     const float alpha = context.bendCompliance / (substepH_ * substepH_);
@@ -258,24 +256,81 @@ void Rope::prepareConstraints(const StepContext& context) {
     }
 }
 
-void Rope::solveDistances(bool evenFirst) {
-    // Constraints k and k + 2 share no particle, so each half is a set of independent
-    // projections (red-black Gauss-Seidel), which the processor can overlap.
-    // The correction uses d * (|d|^2 - rest^2) / (|d|^2 + rest^2), the first-order form of
-    // d * (1 - rest / |d|): the same fixed point, no square root, and never more than d.
+void Rope::prepareChainMasses(const StepContext& context) {
+    // A particle coupled to a body moves with it in the distance solve: their masses add up,
+    // along the body's free axes only. A light rope end then pulls a heavy body the little it
+    // should instead of leaving it behind, and the coupling stays closed.
+    chainInvMass_.resize(solveInvMass_.size());
+    for (std::size_t p = 0; p < solveInvMass_.size(); ++p) chainInvMass_[p] = glm::vec3(solveInvMass_[p]);
+    for (const Coupling& c : couplings_) {
+        const CoupledBody& body = (*context.bodies)[c.body];
+        const float w = solveInvMass_[std::size_t(c.particle)];
+        const float sum = w + body.invMass;
+        chainInvMass_[std::size_t(c.particle)] = sum > 0.f ? (w * body.invMass / sum) * body.axes : glm::vec3(0.f);
+    }
+}
+
+void Rope::solveDistances(const StepContext& context) {
+    // Each piece is a chain, so its distance constraints, linearised about where the particles
+    // are, form a tridiagonal system J W J^T lambda = -C, solved exactly in one sweep (Thomas
+    // algorithm). Unlike constraint-by-constraint projection, a correction reaches the whole
+    // chain at once: a fast-whipping end or a light particle beside a pinned or heavy one is
+    // pulled back to length in the same iteration, whatever the number of elements.
     glm::vec3* x = particles_.position.data();
-    const Distance* c = distances_.data();
+    const glm::vec3* w = chainInvMass_.data();
     const std::size_t count = distances_.size();
-    for (std::size_t parity : {evenFirst ? 0u : 1u, evenFirst ? 1u : 0u}) {
-        for (std::size_t k = parity; k < count; k += 2) {
-            const Distance& constraint = c[k];
-            const glm::vec3 d = x[constraint.b] - x[constraint.a];
-            const float length2 = glm::dot(d, d);
-            const float rest2 = constraint.rest * constraint.rest;
-            const glm::vec3 error = d * ((length2 - rest2) / (length2 + rest2 + kTiny));
-            x[constraint.a] += constraint.shareA * error;
-            x[constraint.b] -= constraint.shareB * error;
+    chainNormal_.resize(count);
+    chainUpper_.resize(count);
+    chainRight_.resize(count);
+    coupledStart_.clear();
+    for (const Coupling& c : couplings_) coupledStart_.push_back(x[c.particle]);
+    std::size_t start = 0;
+    while (start < count) {
+        std::size_t end = start + 1;
+        while (end < count && distances_[end].a == distances_[end - 1].b) ++end;
+        for (std::size_t k = start; k < end; ++k) {
+            const glm::vec3 d = x[distances_[k].b] - x[distances_[k].a];
+            const float length = std::sqrt(glm::dot(d, d));
+            chainNormal_[k] = length > kTinyLength ? d * (1.f / length) : glm::vec3(0.f);
+            chainRight_[k] = distances_[k].rest - length; // -C, the error to take away
         }
+        // Forward elimination. Neighbouring elements k - 1 and k share particle a of k, which
+        // couples them by -n_k-1 . (W_a n_k).
+        float previousUpper = 0.f, previousRight = 0.f;
+        for (std::size_t k = start; k < end; ++k) {
+            const Distance& c = distances_[k];
+            const glm::vec3& n = chainNormal_[k];
+            const glm::vec3 wa = w[c.a] * n, wb = w[c.b] * n;
+            const float lower = k > start ? -glm::dot(chainNormal_[k - 1], wa) : 0.f;
+            const float upper = k + 1 < end ? -glm::dot(wb, chainNormal_[k + 1]) : 0.f;
+            const float diagonal = glm::dot(n, wa) + glm::dot(n, wb) - lower * previousUpper;
+            if (diagonal > kTiny) {
+                chainUpper_[k] = upper / diagonal;
+                chainRight_[k] = (chainRight_[k] - lower * previousRight) / diagonal;
+            } else {
+                // Both ends held, or no direction: this element cannot move its particles.
+                chainUpper_[k] = 0.f;
+                chainRight_[k] = 0.f;
+            }
+            previousUpper = chainUpper_[k];
+            previousRight = chainRight_[k];
+        }
+        // Back substitution gives each element's multiplier, and the particles move by W J^T lambda.
+        float next = 0.f;
+        for (std::size_t k = end; k-- > start;) {
+            const float lambda = chainRight_[k] - chainUpper_[k] * next;
+            next = lambda;
+            const Distance& c = distances_[k];
+            const glm::vec3 impulse = chainNormal_[k] * lambda;
+            x[c.a] -= w[c.a] * impulse;
+            x[c.b] += w[c.b] * impulse;
+        }
+        start = end;
+    }
+    // The coupled bodies go where their particles went.
+    for (std::size_t i = 0; i < couplings_.size(); ++i) {
+        const Coupling& c = couplings_[i];
+        (*context.bodies)[c.body].position += x[c.particle] - coupledStart_[i];
     }
 }
 

@@ -60,8 +60,11 @@ TEST_F(CollisionTest, KnifeSweptAcrossTheRopeReportsTheParticlesItTouches) {
         EXPECT_GT(c.distance, -0.35f);
         if (c.distance < 0.01f) touched.insert(built.solver.simplices()[std::size_t(c.bodyA)]);
     }
-    // The particles at x = 0.8, 1.0 and 1.2 lie within the blade's reach.
-    EXPECT_EQ(touched, (std::set<int>{14, 15, 16}));
+    // The particles at x = 0.8, 1.0 and 1.2 lie within the blade's reach. The rope is taut and
+    // does not stretch, so the blade pushing into it can wrap it round itself as far as the next
+    // particle on either side (x = 0.6 or 1.4), but no farther.
+    for (int particle : {14, 15, 16}) EXPECT_TRUE(touched.contains(particle)) << particle;
+    for (int particle : touched) EXPECT_TRUE(particle >= 13 && particle <= 17) << particle;
 }
 
 TEST_F(CollisionTest, FilterThatExcludesTheColliderNeverReportsIt) {
@@ -96,6 +99,26 @@ TEST_F(CollisionTest, RopeComesToRestOnABoxAndReportsTouching) {
     seconds(2.f);
     for (int i = 0; i < built.rope.activeParticleCount(); ++i) EXPECT_NEAR(built.rope.position(i).y, 0.6f, 0.01f);
     EXPECT_EQ(touching, built.rope.activeParticleCount());
+}
+
+TEST_F(CollisionTest, RopeDrawnOverAnEdgeByItsSinkingAnchorKeepsItsLength) {
+    // The rope lies on a ledge and is fixed on the ledge's side face, just below the edge; the
+    // anchor sinks fast and drags the rope over the edge, which pushes the particles it wraps.
+    engine::SceneObject& ledge = anchor("Ledge", {3, -1, 0});
+    ledge.addComponent<engine::BoxCollider>().size = {4, 2, 1}; // top at y = 0, left face at x = 1
+    ledge.addComponent<rope::RopeCollider>();
+    engine::SceneObject& hook = anchor("Hook", {1, -0.2f, 0});
+    BuiltRope built = makeRope({4, 0.1f, 0}, {1, -0.2f, 0});
+    attach(built.rope, hook.transform(), 1, rope::AttachmentKind::Static);
+    step(30); // settles on the ledge
+    float worst = 0;
+    for (int i = 1; i <= 30; ++i) {
+        hook.transform().setPosition({1.f, -0.2f - 0.2f * float(i), 0.f});
+        step();
+        worst = std::max(worst, worstElementStretch(built.rope));
+    }
+    EXPECT_LT(built.rope.position(0).y, -2.f); // dragged over the edge and off the ledge
+    EXPECT_LE(worst, 0.03f);
 }
 
 TEST_F(CollisionTest, TriggerReportsContactsButLetsTheRopeThrough) {

@@ -97,6 +97,42 @@ TEST_F(DynamicsTest, SwingingBodyNeverStretchesTheRopeNorExplodes) {
     EXPECT_LT(lowest, 4.2f); // it swung through the bottom
 }
 
+TEST_F(DynamicsTest, LongRopeFallingFromLevelWhipsWithoutStretching) {
+    // Held at one end and let fall from level, a long rope's free end whips through the bottom
+    // of the swing many times faster than the rope near the hook.
+    engine::SceneObject& hook = anchor("Hook", {0, 10, 0});
+    BuiltRope built = makeRope(blueprint({0, 10, 0}, {8, 10, 0}, rope::filter::kDefault, 0.5f));
+    ASSERT_GE(built.rope.activeParticleCount(), 40);
+    built.solver.damping = 0.f; // nothing to take the whip's speed away
+    attach(built.rope, hook.transform(), 0, rope::AttachmentKind::Static);
+    float worst = 0, fastest = 0;
+    for (int i = 0; i < 150; ++i) {
+        step();
+        worst = std::max(worst, worstElementStretch(built.rope));
+        fastest = std::max(fastest, glm::length(built.rope.velocity(lastParticle(built.rope))));
+    }
+    EXPECT_GT(fastest, 15.f); // it did whip
+    EXPECT_LE(worst, 0.03f);
+}
+
+TEST_F(DynamicsTest, HeavyBodySwingingOnALongRopeKeepsEveryElementAndStaysOnTheRopeEnd) {
+    // Fifty times the mass of the rope's particles together, swinging from level on 40 elements.
+    const glm::vec3 top{0, 10, 0};
+    engine::Rigidbody& body = linkedBody("Body", {8, 10, 0}, 200.f);
+    BuiltRope built = hangBody(body, top);
+    const int end = lastParticle(built.rope);
+    float worst = 0, gap = 0, lowest = top.y;
+    for (int i = 0; i < 200; ++i) {
+        step();
+        worst = std::max(worst, worstElementStretch(built.rope));
+        gap = std::max(gap, glm::distance(built.rope.position(end), body.transform().position()));
+        lowest = std::min(lowest, body.transform().position().y);
+    }
+    EXPECT_LT(lowest, 2.5f); // it swung through the bottom
+    EXPECT_LE(worst, 0.03f);
+    EXPECT_LT(gap, 0.01f);
+}
+
 TEST_F(DynamicsTest, TwoRopesHoldABodyBetweenThem) {
     engine::Rigidbody& body = linkedBody("Body", {0, 6, 0}, 2.f);
     const glm::vec3 left{-3, 10, 0}, right{3, 10, 0};

@@ -2,6 +2,7 @@
 // Shared set-up for the rope tests: an empty world and builders for ropes, anchors and bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/time.h"
@@ -110,6 +111,14 @@ protected:
     }
 
     static int lastParticle(const rope::Rope& r) { return r.blueprint()->groups().at(1).particleIndices.at(0); }
+
+    // The most any element of the rope is stretched, as a fraction of its rest length.
+    static float worstElementStretch(const rope::Rope& r) {
+        float worst = 0;
+        for (const auto& e : r.elements())
+            worst = std::max(worst, glm::distance(r.position(e.first), r.position(e.second)) / e.restLength - 1.f);
+        return worst;
+    }
 };
 
 } // namespace hf::test

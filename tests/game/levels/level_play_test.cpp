@@ -20,6 +20,7 @@
 #include "tests/game/levels/level_outcome.h"
 #include "tests/game/levels/level_run.h"
 #include "tests/game/levels/recorded_touches.h"
+#include "tests/game/levels/rope_stretch.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ constexpr std::uint32_t kSeeds[] = {1, 2, 3};
 // -4, his centre 2.5 above his feet) with a little give for landing, stays in the visible width,
 // and walks into the door up to depth 7; rope particles stay over the ground (torn pieces come to
 // rest on it) and below the hooks, none moves faster than a falling or whipping piece does, and
-// no intact rope element stretches beyond a few times its rest length.
+// no rope stretches beyond the bound for ropes in motion.
 constexpr float kLowestHeroY = -1.5f - 0.35f;
 constexpr float kHighestHeroY = 20.f;
 constexpr float kHalfWidth = 11.5f;
@@ -83,7 +84,6 @@ constexpr float kRopeLowest = -6.f;
 constexpr float kRopeHighest = 20.f;
 constexpr float kRopeHalfDepth = 4.f;
 constexpr float kRopeTopSpeed = 40.f;
-constexpr float kMaxElementStretch = 4.f;
 
 constexpr double kLossScreenDelay = 1.0;
 constexpr double kDelayTolerance = 0.05;
@@ -136,16 +136,11 @@ protected:
                     return;
                 }
             }
-            for (const auto& e : rope->elements()) {
-                if (e.second != e.first + 1) continue; // torn
-                const float length = glm::distance(rope->position(e.first), rope->position(e.second));
-                if (length > kMaxElementStretch * e.restLength) {
-                    unstable = true;
-                    ADD_FAILURE() << "rope element " << e.first << " stretched to " << length / e.restLength
-                                  << " times its rest length at t = " << now();
-                    return;
-                }
-            }
+        }
+        const hf::test::RopeStretch stretch = hf::test::WorstRopeStretch();
+        if (stretch.stretch > hf::test::kInMotionStretch) {
+            unstable = true;
+            ADD_FAILURE() << "rope " << stretch.where << " stretched by " << 100.f * stretch.stretch << " % at t = " << now();
         }
     }
 
