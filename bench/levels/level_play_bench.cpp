@@ -1,6 +1,6 @@
 // A shipped level played headless from Start through its recorded solution, then on until 10 s
-// of game time have passed (the win walk, the win screen): CPU time per frame, for every level,
-// so the heaviest one (three ropes on the hero and their torn pieces) shows among them; the
+// of game time have passed and the win screen has shown (at most 30 s): CPU time per frame, for
+// every level, so the heaviest one (three ropes on the hero and their torn pieces) shows among them; the
 // hazard levels are found by their map paths. The boot and the way to the main page are not
 // timed. Besides the mean, each level reports the median, the 99th percentile and the worst of
 // its frames' CPU times, and the frames that are heavier than the others: the level start (the
@@ -27,6 +27,7 @@
 namespace {
 
 constexpr double kPlaySeconds = 10.0;
+constexpr double kLongestPlaySeconds = 30.0;
 constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
 constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
 
@@ -114,7 +115,9 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
                 endFrame.add(cost);
             };
             game.play(touches, frameDone);
-            while (engine::Time::time() - start < kPlaySeconds) {
+            // At least the play time, and on until the panel has shown.
+            for (double played = 0; played < kLongestPlaySeconds && (played < kPlaySeconds || !ended);
+                 played = engine::Time::time() - start) {
                 game.frames(1);
                 frameDone();
             }
