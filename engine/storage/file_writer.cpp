@@ -1,6 +1,7 @@
 #include "engine/storage/file_writer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <unistd.h>
 
@@ -9,8 +10,15 @@
 namespace engine::storage {
 
 FileWriter& FileWriter::instance() {
-    static FileWriter writer;
-    return writer;
+    // Never destroyed: stores that go away at the end of the program (the world's saves, the
+    // shared preferences) may be destroyed after any static writer would be, and still write
+    // through it. What is queued when the program ends is written before it exits.
+    static FileWriter* const writer = [] {
+        auto* made = new FileWriter;
+        std::atexit([] { instance().waitUntilIdle(); });
+        return made;
+    }();
+    return *writer;
 }
 
 FileWriter::FileWriter() : process_(::getpid()), thread_([this] { run(); }) {}

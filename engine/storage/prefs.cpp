@@ -42,7 +42,6 @@ bool isEncodable(std::string_view key, const nlohmann::json& value, std::string&
 } // namespace
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
-    // Also makes the writer outlive the shared store, whose last save goes through it.
     FileWriter::instance().waitUntilIdle();
     std::filesystem::path temporary = file_;
     temporary += names::kTempSuffix;

@@ -73,6 +73,7 @@ void GameManager::onStart() {
     HideAllUI();
     if (mainPageUI) mainPageUI->ShowUI();
     InitGame();
+    PreloadButtonSounds();
     SetBGMState();
     setMTBGM();
     Sdk().ShowBanner(sdk::NMXBannerAlign::BannerCenterBottomAlign);
@@ -138,6 +139,12 @@ void GameManager::PreloadOfferedSkinPicture() {
     // heaviest of the level, and long before the win screen shows the picture.
     ExtendFun::DelayDoFrame(*this, kSkinPicturePreloadFrames, [] {
         if (LevelSeams::preloadOfferedSkinPicture) LevelSeams::preloadOfferedSkinPicture();
+    });
+}
+
+void GameManager::PreloadButtonSounds() {
+    ExtendFun::DelayDoFrame(*this, kButtonSoundPreloadFrames, [] {
+        if (AudioManager* sounds = GameSet::instance().audioManager.get()) sounds->PreloadButtonSounds();
     });
 }
 
