@@ -26,7 +26,10 @@ FileWriter::FileWriter() : process_(::getpid()), thread_([this] { run(); }) {}
 bool FileWriter::forked() const { return ::getpid() != process_; }
 
 FileWriter::~FileWriter() {
-    if (forked()) return; // the thread and the lock belong to the parent
+    if (forked()) { // the thread and the lock belong to the parent: the handle is left alone
+        [[maybe_unused]] auto* kept = new std::thread(std::move(thread_));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
