@@ -4,11 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/save_store.h"
 
 namespace engine::storage {
 
-FrameSaves::~FrameSaves() { flush(); }
+FrameSaves::~FrameSaves() { flushAndWait(); }
 
 void FrameSaves::request(std::string_view key, nlohmann::json value, std::string_view failureLine) {
     auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key == key; });
@@ -18,7 +19,12 @@ void FrameSaves::request(std::string_view key, nlohmann::json value, std::string
     } else {
         pending_.push_back({std::string(key), std::move(value), std::string(failureLine)});
     }
-    if (!world().inFrame()) flush();
+    if (!world().inFrame()) flushAndWait();
+}
+
+void FrameSaves::flushAndWait() {
+    flush();
+    FileWriter::instance().waitUntilIdle();
 }
 
 bool FrameSaves::flush() {
@@ -26,7 +32,7 @@ bool FrameSaves::flush() {
     pending_.clear();
     bool allSaved = true;
     for (const Pending& save : saves) {
-        if (SaveStore::save(save.key, save.value)) continue;
+        if (SaveStore::saveLater(save.key, save.value, save.failureLine)) continue;
         allSaved = false;
         if (!save.failureLine.empty()) log::error(save.failureLine);
     }

@@ -4,9 +4,10 @@
 // Each save writes a file and syncs it and its folder, so a frame that saves one record several
 // times (a walk over a list that saves at every step) pays that cost once: a request during a
 // frame keeps the latest value per key, and the values are written after every other system
-// has drawn the frame, in the order their keys were first requested. Nothing is left behind: a
-// request outside a frame is written at once, and whatever is still pending when the system
-// goes away (the world is reset or the program quits) is written then.
+// has drawn the frame, in the order their keys were first requested, by the file writer
+// (file_writer.h): the frame hands them over and does not wait for the disk. Nothing is left
+// behind: a request outside a frame is written at once, and whatever is still pending when the
+// system goes away (the world is reset or the program quits) is written then.
 //
 // Added on first use with engine::world().system<FrameSaves>().
 #include <limits>
@@ -30,12 +31,15 @@ public:
     // Saves `value` under `key` (see SaveStore::save) by the end of this frame; if that save
     // fails, `failureLine` (when not empty) is logged as an error after the store's own line.
     void request(std::string_view key, nlohmann::json value, std::string_view failureLine = {});
-    // Writes what is pending now; false if any of it could not be saved (each failure has
-    // its own error line from the store).
+    // Hands what is pending to the file writer; false if any of it could not be (a bad key or
+    // a value that does not encode). Each failure, also a write that fails later, has its own
+    // error line from the store, followed by the request's failure line.
     bool flush();
     bool pending() const { return !pending_.empty(); }
 
 private:
+    // Flushes and returns once the writes are done.
+    void flushAndWait();
     struct Pending {
         std::string key;
         nlohmann::json value;

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/storage_texts.h"
 
 #include <limits>
@@ -41,6 +42,7 @@ bool isEncodable(std::string_view key, const nlohmann::json& value, std::string&
 } // namespace
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {
+    FileWriter::instance().waitUntilIdle();
     std::filesystem::path temporary = file_;
     temporary += names::kTempSuffix;
     std::error_code removeError;
@@ -133,15 +135,27 @@ void Prefs::setIntUnsaved(std::string_view key, std::int32_t value) {
 }
 
 bool Prefs::save() {
+    FileWriter::instance().waitUntilIdle(); // a failed later save counts as unsaved
     std::lock_guard lock(mutex_);
+    if (laterWriteFailed_.exchange(false)) unsaved_ = true;
     return !unsaved_ || writeLocked();
 }
 
-Prefs::~Prefs() { save(); }
+void Prefs::saveLater() {
+    std::lock_guard lock(mutex_); // held while queueing, so writes reach the writer in order
+    if (!unsaved_) return;
+    unsaved_ = false;
+    FileWriter::instance().write(file_, values_.dump(1, '\t'), [this](const std::string& error) {
+        log::error(messages::writeFailed(file_, error));
+        laterWriteFailed_ = true;
+    });
+}
+
+Prefs::~Prefs() { save(); } // waits for a later save whose handler refers to this store
 
 bool Prefs::writeLocked() {
     std::string error;
-    if (writeFileAtomically(file_, values_.dump(1, '\t'), error)) {
+    if (FileWriter::instance().writeNow(file_, values_.dump(1, '\t'), error)) {
         unsaved_ = false;
         return true;
     }

@@ -6,6 +6,7 @@
 // gives the fallback, as does a key that is not there.
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -16,7 +17,7 @@ namespace engine::storage {
 
 class Prefs {
 public:
-    // Reads the file now; a missing file is an empty store, an unreadable one is moved aside
+    // Reads the file now (once the writes queued for it have landed); a missing file is an empty store, an unreadable one is moved aside
     // (`<file>.corrupt-<n>`) with an error line and the store starts empty.
     explicit Prefs(std::filesystem::path file);
 
@@ -42,6 +43,10 @@ public:
     // Writes the changes made with setIntUnsaved, if any; true when there were none or the write
     // succeeded (false with an error line otherwise, and the changes stay pending).
     bool save();
+    // The same, handed to the file writer (file_writer.h) so that the caller does not wait for
+    // the disk. Should that write fail, it logs the error line and the changes count as unsaved
+    // again, for the next save.
+    void saveLater();
     // Unsaved changes are written when the store goes away.
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -57,6 +62,7 @@ private:
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
     bool unsaved_ = false;
+    std::atomic<bool> laterWriteFailed_{false}; // set on the file writer's thread
 };
 
 } // namespace engine::storage

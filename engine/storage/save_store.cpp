@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/storage_texts.h"
 
 #include <mutex>
@@ -11,9 +12,12 @@
 namespace engine::storage {
 namespace {
 
-// Saves come from the main thread, but a lock keeps two writers of one key from sharing the
-// temporary file should that ever change.
+// Saves come from the main thread, but a lock keeps a load from moving a file aside while another
+// thread saves it. The file writer keeps writes of one file in order.
 std::mutex storeMutex;
+
+// Stored files are read only once the writes queued before have landed.
+void waitForQueuedWrites() { FileWriter::instance().waitUntilIdle(); }
 
 bool isKeyCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -51,12 +55,14 @@ std::filesystem::path SaveStore::fileFor(std::string_view key) {
 
 bool SaveStore::exists(std::string_view key) {
     if (!checkKey(key)) return false;
+    waitForQueuedWrites();
     std::error_code ec;
     return std::filesystem::is_regular_file(fileFor(key), ec);
 }
 
 std::optional<nlohmann::json> SaveStore::load(std::string_view key) {
     if (!checkKey(key)) return std::nullopt;
+    waitForQueuedWrites();
     std::lock_guard lock(storeMutex);
     const std::filesystem::path file = fileFor(key);
     std::string error;
@@ -73,26 +79,43 @@ std::optional<nlohmann::json> SaveStore::load(std::string_view key) {
     }
 }
 
-bool SaveStore::save(std::string_view key, const nlohmann::json& value) {
-    if (!checkKey(key)) return false;
-    std::string text;
+std::optional<std::string> SaveStore::encode(std::string_view key, const nlohmann::json& value) {
+    if (!checkKey(key)) return std::nullopt;
     try {
-        text = value.dump(1, '\t');
+        return value.dump(1, '\t');
     } catch (const nlohmann::json::type_error& e) { // invalid UTF-8 in a text
         reportEncodeFailure(key, e.what());
-        return false;
+        return std::nullopt;
     }
+}
+
+bool SaveStore::save(std::string_view key, const nlohmann::json& value) {
+    std::optional<std::string> text = encode(key, value);
+    if (!text) return false;
     std::lock_guard lock(storeMutex);
     const std::filesystem::path file = fileFor(key);
     std::string error;
-    if (!writeFileAtomically(file, text, error)) {
+    if (!FileWriter::instance().writeNow(file, std::move(*text), error)) {
         log::error(messages::writeFailed(file, error));
         return false;
     }
     return true;
 }
 
+bool SaveStore::saveLater(std::string_view key, const nlohmann::json& value, std::string_view failureLine) {
+    std::optional<std::string> text = encode(key, value);
+    if (!text) return false;
+    std::filesystem::path file = fileFor(key);
+    auto onFailure = [file, failureLine = std::string(failureLine)](const std::string& error) {
+        log::error(messages::writeFailed(file, error));
+        if (!failureLine.empty()) log::error(failureLine);
+    };
+    FileWriter::instance().write(std::move(file), std::move(*text), std::move(onFailure));
+    return true;
+}
+
 void SaveStore::removeStaleTemporaries() {
+    waitForQueuedWrites(); // a queued write's temporary is not stale
     std::lock_guard lock(storeMutex);
     const std::filesystem::path dir = dataDirectory();
     if (const int removed = storage::removeStaleTemporaries(dir); removed > 0)

@@ -28,6 +28,11 @@ public:
     static std::optional<nlohmann::json> load(std::string_view key);
     // Replaces the stored value in one step; false (with an error line) when it could not.
     static bool save(std::string_view key, const nlohmann::json& value);
+    // The same, handed to the file writer (file_writer.h) so that the caller does not wait for
+    // the disk: false (with an error line) only for a bad key or a value that does not encode.
+    // A write that fails later logs the store's error line, then `failureLine` when not empty.
+    // Loads and exists wait for the writes queued before them, so they read what was saved.
+    static bool saveLater(std::string_view key, const nlohmann::json& value, std::string_view failureLine = {});
 
     // Removes temporary files that a save killed half-way left in the data directory; the game
     // calls it once at start, before it reads its record.
@@ -45,6 +50,8 @@ private:
     // Moves an unreadable file aside and logs why.
     static void setAside(std::string_view key, std::string_view what);
     static void reportEncodeFailure(std::string_view key, std::string_view what);
+    // The value's text as it is stored, or nullopt (with an error line) for a bad key or text.
+    static std::optional<std::string> encode(std::string_view key, const nlohmann::json& value);
 };
 
 template <class T>

@@ -128,7 +128,9 @@ void GameSet::SaveUserData() {
     // Saves of one frame are written once, when it ends (see frame_saves.h).
     nlohmann::json record = userData;
     engine::world().system<engine::storage::FrameSaves>().request(texts::kSaveKey, std::move(record), texts::kLogSaveFailed);
-    engine::storage::Prefs::shared().save(); // the counters the SDK keeps there go with it (written only when changed)
+    // The counters the SDK keeps there go with it (written only when changed), also without
+    // waiting for the disk.
+    engine::storage::Prefs::shared().saveLater();
 }
 
 // ------------------------------------------------------------------ advertisements and vibration

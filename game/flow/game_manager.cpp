@@ -74,6 +74,7 @@ void GameManager::onStart() {
     HideAllUI();
     if (mainPageUI) mainPageUI->ShowUI();
     InitGame();
+    PreloadButtonSounds();
     SetBGMState();
     setMTBGM();
     Sdk().ShowBanner(sdk::NMXBannerAlign::BannerCenterBottomAlign);
@@ -140,6 +141,12 @@ void GameManager::PreloadOfferedSkinPicture() {
     ExtendFun::DelayDoFrame(*this, kSkinPicturePreloadFrames, [self = engine::Ref<GameManager>(this)] {
         if (!self) return;
         if (auto* winScreen = engine::componentCast<MapBuiltListener>(self->gameOverUI.get())) winScreen->OnMapBuilt();
+    });
+}
+
+void GameManager::PreloadButtonSounds() {
+    ExtendFun::DelayDoFrame(*this, kButtonSoundPreloadFrames, [] {
+        if (AudioManager* sounds = GameSet::instance().audioManager.get()) sounds->PreloadButtonSounds();
     });
 }
 

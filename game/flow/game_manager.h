@@ -95,6 +95,9 @@ private:
     static constexpr int kSkinPicturePreloadFrames = 10;
     // Decodes the win screen's skin picture a few frames after a map is built.
     void PreloadOfferedSkinPicture();
+    // Loads the buttons' sounds a frame after that, so that the first tap (Start) does not.
+    static constexpr int kButtonSoundPreloadFrames = kSkinPicturePreloadFrames + 1;
+    void PreloadButtonSounds();
     int bad = 0;
 
     // A copy of the archive's template at `path` under `parent`, or null (with an error line).

@@ -23,6 +23,13 @@ void AudioManager::PlayAudio(const std::string& clip) {
         hub.Shake(AllShake::btn);
 }
 
+void AudioManager::PreloadButtonSounds() {
+    const GameSet& hub = GameSet::instance();
+    if (!hub.matter) return;
+    for (const std::string* clip : {&hub.matter->BtnAudio_Url, &hub.matter->CloseBtnAudio_Url})
+        (void)ResourceManager::Instance().LoadRes<engine::assets::AudioClip>(*clip);
+}
+
 HF_COMPONENT(AudioManager, source)
 
 } // namespace game

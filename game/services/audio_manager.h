@@ -14,6 +14,9 @@ public:
     engine::Ref<engine::AudioSource> source;
 
     void PlayAudio(const std::string& clip);
+    // Loads the button and close sounds into the asset cache, so that the tap that first plays
+    // one does not read it from the archive.
+    void PreloadButtonSounds();
 
     // Kept across scene loads and registered with the hub.
     void onCreate() override;

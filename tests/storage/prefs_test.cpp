@@ -90,6 +90,24 @@ TEST_F(PrefsTest, UnsavedChangesWaitForTheNextSaveOrTheEndOfTheStore) {
     EXPECT_EQ(Prefs(file()).getInt("count"), 6);
 }
 
+TEST_F(PrefsTest, ALaterSaveThatFailsLeavesTheChangesForTheNextSave) {
+    const std::filesystem::path blocker = dir_.path() / "prefs";
+    hf::test::writeText(blocker, "a file where the folder should be");
+    Prefs prefs(file());
+    prefs.setIntUnsaved("count", 5);
+    engine::log::Capture capture;
+    prefs.saveLater();
+    EXPECT_FALSE(prefs.save()) << "the failed write is tried again, and fails again";
+    EXPECT_TRUE(capture.contains("cannot write", engine::log::Level::Error));
+
+    std::filesystem::remove(blocker);
+    EXPECT_TRUE(prefs.save());
+    EXPECT_EQ(Prefs(file()).getInt("count"), 5);
+    prefs.setIntUnsaved("count", 6);
+    prefs.saveLater();
+    EXPECT_EQ(Prefs(file()).getInt("count"), 6) << "a store read from the file sees the later save";
+}
+
 TEST_F(PrefsTest, DeleteKeyIsKeptOnDisk) {
     {
         Prefs prefs(file());

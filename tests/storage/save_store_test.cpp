@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/data_directory.h"
+#include "engine/storage/file_writer.h"
 #include "file_helpers.h"
 #include "tests/support/temp_dir.h"
 
@@ -163,6 +164,31 @@ TEST_F(SaveStoreTest, UnwritableDirectoryFailsWithAnErrorLine) {
     engine::log::Capture capture;
     EXPECT_FALSE(SaveStore::save("user", 1));
     EXPECT_TRUE(capture.contains("cannot write", engine::log::Level::Error));
+}
+
+TEST_F(SaveStoreTest, ALaterSaveIsWhatTheNextLoadReads) {
+    EXPECT_TRUE(SaveStore::saveLater("user", 1));
+    EXPECT_TRUE(SaveStore::saveLater("user", 2));
+    EXPECT_TRUE(SaveStore::exists("user"));
+    EXPECT_EQ(SaveStore::load("user"), nlohmann::json(2));
+
+    engine::log::Capture capture;
+    EXPECT_FALSE(SaveStore::saveLater("../escape", 1, "the record could not be saved"));
+    EXPECT_FALSE(SaveStore::saveLater("user", std::string("bad \xFF")));
+    EXPECT_EQ(SaveStore::load("user"), nlohmann::json(2));
+    EXPECT_EQ(hf::test::entriesOf(dataDir()), std::set<std::string>{"user.json"});
+}
+
+TEST_F(SaveStoreTest, ALaterSaveThatFailsLogsTheStoresLineAndTheCallers) {
+    hf::test::writeText(dir_.path() / "blocker", "a file where the directory should be");
+    engine::storage::setDataDirectory(dir_.path() / "blocker");
+    engine::log::Capture capture;
+    EXPECT_TRUE(SaveStore::saveLater("user", 1, "the record could not be saved")) << "handed over";
+    engine::storage::FileWriter::instance().waitUntilIdle();
+    const std::vector<engine::log::Line> lines = capture.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].text.find("cannot write"), std::string::npos) << lines[0].text;
+    EXPECT_EQ(lines[1].text, "the record could not be saved");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/game_set.h"
+#include "game/data/matter.h"
+#include "game/services/resource_manager.h"
 #include "game/texts.h"
 #include "tests/game/harness/game_harness.h"
 
@@ -54,6 +56,18 @@ TEST(MainRoad, StartEntersPlayAndDraggingMovesTheKnifeOntoTheSurface) {
     EXPECT_NEAR(afterFirst.z, surfaceZ, 0.6f) << "the knife rides on the knife surface";
     game.drag({800, 1200}, {300, 1100}, 12);
     EXPECT_GT(afterFirst.x - knife.position().x, 1.f) << "dragging leftwards moves the knife left";
+}
+
+TEST(MainRoad, TheButtonSoundsAreLoadedBeforeTheFirstTap) {
+    GameHarness game;
+    startUp(game);
+    const game::Matter& matter = *game::GameSet::instance().matter;
+    const auto& cache = game::ResourceManager::Instance().assetCache;
+    for (const std::string& clip : {matter.BtnAudio_Url, matter.CloseBtnAudio_Url}) {
+        const auto found = cache.find(clip);
+        ASSERT_NE(found, cache.end()) << clip << " is not loaded: the Start tap would read it from the archive";
+        EXPECT_NE(found->second.asset, nullptr) << clip;
+    }
 }
 
 TEST(MainRoad, RetryRebuildsTheLevelMap) {
