@@ -12,13 +12,13 @@
 #include "engine/core/time.h"
 #include "game/flow/game_manager.h"
 #include "game/data/game_set.h"
+#include "game/data/matter.h"
 #include "game/level/player.h"
 #include "tests/game/harness/game_harness.h"
 #include "tests/game/levels/level_outcome.h"
 
 namespace {
 
-constexpr int kShippedLevels = 8;
 constexpr double kStarts[] = {1.2, 2.0};
 constexpr double kGap = 0.6;
 constexpr double kPlaySeconds = 15.0;
@@ -50,19 +50,33 @@ bool wins(int level, const std::vector<std::string>& cuts, double start) {
 
 } // namespace
 
+// How many levels the game's configuration lists; 0 when the game did not reach its main page.
+int shippedLevels() {
+    hf::test::GameHarness game;
+    if (!game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0))
+        return 0;
+    const auto& matter = game::GameSet::instance().matter;
+    return matter ? int(matter->allMap_Url.size()) : 0;
+}
+
 int main(int argc, char** argv) {
+    const int shipped = shippedLevels();
+    if (shipped == 0) {
+        std::fprintf(stderr, "hf_level_plans: the game lists no levels\n");
+        return 1;
+    }
     std::vector<int> levels;
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
         const long level = std::strtol(argv[i], &end, 10);
-        if (!end || *end || level < 0 || level >= kShippedLevels) {
-            std::fprintf(stderr, "hf_level_plans: '%s' is not a shipped level (0 to %d)\n", argv[i], kShippedLevels - 1);
+        if (!end || *end || level < 0 || level >= shipped) {
+            std::fprintf(stderr, "hf_level_plans: '%s' is not a shipped level (0 to %d)\n", argv[i], shipped - 1);
             return 2;
         }
         levels.push_back(int(level));
     }
     if (levels.empty())
-        for (int level = 0; level < kShippedLevels; ++level) levels.push_back(level);
+        for (int level = 0; level < shipped; ++level) levels.push_back(level);
 
     for (int level : levels) {
         std::vector<std::string> ropes;
