@@ -11,6 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "game/hazards/blade.h"
 #include "game/level/player.h"
 #include "tests/game/levels/level_outcome.h"
 #include "tests/game/levels/level_run.h"
@@ -125,5 +129,39 @@ std::string caseName(const testing::TestParamInfo<HazardLevelPlay::ParamType>& i
 
 INSTANTIATE_TEST_SUITE_P(HazardLevels, HazardLevelPlay, testing::Combine(testing::ValuesIn(kLevels), testing::ValuesIn(kSeeds)),
                          caseName);
+
+// The blade of map 12 sits in a clamp that hangs on a rope. Its drop onto the hero must take it
+// out of the clamp: a blade still held by the rope would be yanked back up the moment the drop's
+// tween ends, and the hero would die under a blade far above him.
+TEST(BladeLevel, TheWrongCutsDropLeavesTheClampAndStaysOnTheHero) {
+    constexpr const char* kMap = "maps/map_12.json";
+    constexpr double kAfterDeath = 0.15;
+    hf::test::LevelRun run;
+    const auto touches = hf::test::Recording(hf::test::RecordedTouchesOfMap(kMap), "wrongCut");
+    ASSERT_FALSE(touches.empty());
+    run.start(hf::test::LevelOfMap(kMap), hf::test::MapObjectOf(kMap));
+    ASSERT_FALSE(HasFatalFailure());
+    const auto blades = engine::world().findObjectsOfType<game::blade>();
+    ASSERT_EQ(blades.size(), 1u);
+    const engine::Ref<game::blade> blade(blades.front());
+    ASSERT_NE(blade->transform().parent(), nullptr);
+    EXPECT_EQ(blade->transform().parent()->sceneObject().name, "BladeHolder");
+
+    run.play(touches);
+    ASSERT_TRUE(run.runUntil([&] { return run.outcome.dead(); }, kPlaySeconds)) << "the hero survived the wrong cut";
+    ASSERT_TRUE(blade);
+    EXPECT_TRUE(blade->isOnce);
+    const engine::Transform* parent = blade->transform().parent();
+    EXPECT_TRUE(!parent || parent->sceneObject().name != "BladeHolder") << "the blade dropped without leaving its clamp";
+
+    run.runUntil([] { return false; }, kAfterDeath);
+    ASSERT_TRUE(blade);
+    const auto near = hf::test::NearestHazard(run.hero->sceneObject());
+    ASSERT_TRUE(near) << "no hazard near the hero " << kAfterDeath << " s after his death; the blade is at y "
+                      << blade->transform().position().y;
+    EXPECT_EQ(near->type, "blade");
+    EXPECT_LE(blade->transform().position().y, run.hero->transform().position().y + game::blade::kAboveVictim + 0.01f)
+        << "the blade went back up after its drop";
+}
 
 } // namespace
