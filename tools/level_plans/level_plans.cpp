@@ -24,10 +24,13 @@ constexpr double kGap = 0.6;
 constexpr double kPlaySeconds = 15.0;
 constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
 
+bool reachMainPage(hf::test::GameHarness& game) {
+    return game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0);
+}
+
 bool enterLevel(hf::test::GameHarness& game, int level) {
     game::GameSet::instance().userData.level = level;
-    if (!game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0))
-        return false;
+    if (!reachMainPage(game)) return false;
     game.tap("Canvas/MainPageUI/Content/StartButton");
     return game.isShown("Canvas/GameUI");
 }
@@ -53,8 +56,7 @@ bool wins(int level, const std::vector<std::string>& cuts, double start) {
 // How many levels the game's configuration lists; 0 when the game did not reach its main page.
 int shippedLevels() {
     hf::test::GameHarness game;
-    if (!game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0))
-        return 0;
+    if (!reachMainPage(game)) return 0;
     const auto& matter = game::GameSet::instance().matter;
     return matter ? int(matter->allMap_Url.size()) : 0;
 }
