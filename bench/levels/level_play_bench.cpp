@@ -37,6 +37,8 @@ constexpr double kLongestPlaySeconds = 30.0;
 constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
 constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
 constexpr const char* kCollectButton = "Canvas/GameOverUI/Content/WinPanel/CollectButton";
+constexpr const char* kSkinClaim = "Canvas/GameOverUI/Content/WinPanel/SkinClaim";
+constexpr const char* kNoThanksButton = "Canvas/GameOverUI/Content/WinPanel/SkinClaim/NoThanksButton";
 constexpr const char* kContinueButton = "Canvas/GameOverUI/Content/LosePanel/ContinueButton";
 constexpr const char* kGameScreen = "Canvas/GameUI";
 constexpr const char* kRetryButton = "Canvas/GameUI/Content/RetryButton";
@@ -174,6 +176,16 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
 
             state.PauseTiming();
             // On from the end panel, outside the timed play.
+            // A win that completes a skin's progress offers the skin first: the player declines.
+            if (toWin && game.isShown(kSkinClaim)) {
+                if (!game.runUntil([&] { return game.isShown(kNoThanksButton); }, kLateControlWaitSeconds)) {
+                    state.ResumeTiming();
+                    state.SkipWithError("the skin offer could not be declined");
+                    return;
+                }
+                game.wait(kPopInSeconds);
+                game.tap(kNoThanksButton);
+            }
             const bool wentOn = toWin ? TapAndFollow(game, kCollectButton, next)
                                       : TapAndFollow(game, kContinueButton, goOn) && game.isShown(kGameScreen) &&
                                             TapAndFollow(game, kRetryButton, retry);
