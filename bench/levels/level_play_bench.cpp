@@ -11,7 +11,8 @@
 // Collect, which builds the next level's map (next_us), and the next level's first second
 // (next_after_us, the old map's removal included); on a loss the tap on the loss panel's
 // Continue, which rebuilds the map (continue_us), and its first second (continue_after_us), then
-// the tap on the game screen's Retry (retry_us) and its first second (retry_after_us).
+// the tap on the game screen's Retry (retry_us) and its first second (retry_after_us). The
+// heaviest frame on the way to the main page, which is start-up, is startup_frame_us.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -131,14 +132,21 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
     const char* endPanel = toWin ? kWinPanel : kLosePanel;
     std::int64_t frames = 0;
     FrameClock clock;
-    Worst startFrame, endFrame;
+    Worst startUp, startFrame, endFrame;
     WayOn next, goOn, retry; // the win's Collect; the loss's Continue, then the game screen's Retry
     for (auto _ : state) {
         state.PauseTiming();
         {
             hf::test::GameHarness game(1);
             game::GameSet::instance().userData.level = level;
-            game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0);
+            // The way to the main page (the game scene's first frame builds the map behind the
+            // loading screen): start-up, not a level frame, reported on its own.
+            FrameClock boot;
+            boot.start();
+            game.runUntil([&] {
+                startUp.add(boot.frameDone()); // the first call follows no frame and costs nothing
+                return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI");
+            }, 3.0);
             state.ResumeTiming();
 
             // The tap on Start, frame by frame: the level is built in one of them.
@@ -202,6 +210,7 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
     state.counters["median_us"] = clock.quantile(0.5);
     state.counters["p99_us"] = clock.quantile(0.99);
     state.counters["worst_us"] = clock.quantile(1.0);
+    state.counters["startup_frame_us"] = startUp.us;
     state.counters["start_us"] = startFrame.us;
     state.counters[toWin ? "win_us" : "loss_us"] = endFrame.us;
     if (toWin) {
