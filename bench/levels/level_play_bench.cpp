@@ -6,6 +6,13 @@
 // its frames' CPU times, and the frames that are heavier than the others: the level start (the
 // frames of the tap on Start) and the frame that shows the win panel; all in microseconds. The
 // same levels played through their wrong cut report the frame that shows the loss panel.
+// After the end panel the player goes on, and those frames are reported apart from the play's
+// (they are not in its median, 99th percentile or worst): on a win the tap on the win panel's
+// Collect, which builds the next level's map (next_us), and the next level's first second
+// (next_after_us, the old map's removal included); on a loss the tap on the loss panel's
+// Continue, which rebuilds the map (continue_us), and its first second (continue_after_us), then
+// the tap on the game screen's Retry (retry_us) and its first second (retry_after_us). The
+// heaviest frame on the way to the main page, which is start-up, is startup_frame_us.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +37,17 @@ constexpr double kPlaySeconds = 10.0;
 constexpr double kLongestPlaySeconds = 30.0;
 constexpr const char* kWinPanel = "Canvas/GameOverUI/Content/WinPanel";
 constexpr const char* kLosePanel = "Canvas/GameOverUI/Content/LosePanel";
+constexpr const char* kCollectButton = "Canvas/GameOverUI/Content/WinPanel/CollectButton";
+constexpr const char* kSkinClaim = "Canvas/GameOverUI/Content/WinPanel/SkinClaim";
+constexpr const char* kNoThanksButton = "Canvas/GameOverUI/Content/WinPanel/SkinClaim/NoThanksButton";
+constexpr const char* kContinueButton = "Canvas/GameOverUI/Content/LosePanel/ContinueButton";
+constexpr const char* kGameScreen = "Canvas/GameUI";
+constexpr const char* kRetryButton = "Canvas/GameUI/Content/RetryButton";
+// The late controls pop in 3 s after their panel and take 0.3 s to reach their size.
+constexpr double kLateControlWaitSeconds = 5.0;
+constexpr double kPopInSeconds = 0.5;
+// The frames after a tap that rebuilds the map: the old map goes 0.1 s later.
+constexpr double kAfterTapSeconds = 1.0;
 
 double threadCpuMicroseconds() {
     timespec t{};
@@ -69,6 +87,35 @@ struct Worst {
 
 enum class Play { Solution, WrongCut };
 
+// The worst frames of one way on from a screen: the tap on its button, and the second after.
+struct WayOn {
+    Worst tap, after;
+};
+
+// Taps the control at `path` as a player does once it has popped in (down one frame, up, two
+// more frames), then runs a second: each frame's cost goes to `way`. False when the control
+// did not show.
+bool TapAndFollow(hf::test::GameHarness& game, const char* path, WayOn& way) {
+    if (!game.runUntil([&] { return game.isShown(path); }, kLateControlWaitSeconds)) return false;
+    game.wait(kPopInSeconds);
+    const glm::vec2 at = game.screenCentre(path);
+    FrameClock clock;
+    clock.start();
+    game.touchDown(at);
+    game.frames(1);
+    way.tap.add(clock.frameDone());
+    game.touchUp(at);
+    for (int i = 0; i < 2; ++i) {
+        game.frames(1);
+        way.tap.add(clock.frameDone());
+    }
+    for (const double end = engine::Time::time() + kAfterTapSeconds; engine::Time::time() < end;) {
+        game.frames(1);
+        way.after.add(clock.frameDone());
+    }
+    return true;
+}
+
 // Plays level `level` (its recorded touches in `file`); a level of -1 is not in the list.
 void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& file, Play play) {
     engine::log::setEcho(false);
@@ -85,13 +132,21 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
     const char* endPanel = toWin ? kWinPanel : kLosePanel;
     std::int64_t frames = 0;
     FrameClock clock;
-    Worst startFrame, endFrame;
+    Worst startUp, startFrame, endFrame;
+    WayOn next, goOn, retry; // the win's Collect; the loss's Continue, then the game screen's Retry
     for (auto _ : state) {
         state.PauseTiming();
         {
             hf::test::GameHarness game(1);
             game::GameSet::instance().userData.level = level;
-            game.runUntil([&] { return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI"); }, 3.0);
+            // The way to the main page (the game scene's first frame builds the map behind the
+            // loading screen): start-up, not a level frame, reported on its own.
+            FrameClock boot;
+            boot.start();
+            game.runUntil([&] {
+                startUp.add(boot.frameDone()); // the first call follows no frame and costs nothing
+                return game.isShown("Canvas/MainPageUI") && !game.isShown("Canvas/LoadingUI");
+            }, 3.0);
             state.ResumeTiming();
 
             // The tap on Start, frame by frame: the level is built in one of them.
@@ -128,6 +183,25 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
             frames += engine::Time::frameCount() - before;
 
             state.PauseTiming();
+            // On from the end panel, outside the timed play.
+            // A win that completes a skin's progress offers the skin first: the player declines.
+            if (toWin && game.isShown(kSkinClaim)) {
+                if (!game.runUntil([&] { return game.isShown(kNoThanksButton); }, kLateControlWaitSeconds)) {
+                    state.ResumeTiming();
+                    state.SkipWithError("the skin offer could not be declined");
+                    return;
+                }
+                game.wait(kPopInSeconds);
+                game.tap(kNoThanksButton);
+            }
+            const bool wentOn = toWin ? TapAndFollow(game, kCollectButton, next)
+                                      : TapAndFollow(game, kContinueButton, goOn) && game.isShown(kGameScreen) &&
+                                            TapAndFollow(game, kRetryButton, retry);
+            if (!wentOn || !game.isShown(kGameScreen)) {
+                state.ResumeTiming();
+                state.SkipWithError("the way on from the end panel did not lead back into play");
+                return;
+            }
         }
         state.ResumeTiming();
     }
@@ -136,8 +210,18 @@ void PlayLevel(benchmark::State& state, int level, const std::filesystem::path& 
     state.counters["median_us"] = clock.quantile(0.5);
     state.counters["p99_us"] = clock.quantile(0.99);
     state.counters["worst_us"] = clock.quantile(1.0);
+    state.counters["startup_frame_us"] = startUp.us;
     state.counters["start_us"] = startFrame.us;
     state.counters[toWin ? "win_us" : "loss_us"] = endFrame.us;
+    if (toWin) {
+        state.counters["next_us"] = next.tap.us;
+        state.counters["next_after_us"] = next.after.us;
+    } else {
+        state.counters["continue_us"] = goOn.tap.us;
+        state.counters["continue_after_us"] = goOn.after.us;
+        state.counters["retry_us"] = retry.tap.us;
+        state.counters["retry_after_us"] = retry.after.us;
+    }
     engine::log::setEcho(true);
 }
 void BM_PlayLevel(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = componentCast<Behaviour>(&c)) {
         World& w = world();
         w.registerBehaviour(*b);
         if (w.constructing()) {
@@ -61,7 +62,7 @@ void SceneObject::refreshActive(bool parentActive) {
     if (!world().constructing()) {
         // Index loop: hooks may add components to this object.
         for (std::size_t i = 0; i < components_.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+            auto* b = componentCast<Behaviour>(components_[i].get());
             if (!b) continue;
             if (now) {
                 if (!b->created_) {

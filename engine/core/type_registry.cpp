@@ -1,6 +1,7 @@
 #include "engine/core/type_registry.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/component.h"
 
@@ -10,6 +11,10 @@ namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
     std::map<std::type_index, ComponentType*> byType;
+    // The same entries by the address of their type's name: a type_info's name pointer is the
+    // same on every look-up, so most look-ups need no comparison of names. A type whose
+    // type_info exists twice in the program is found through byType instead.
+    std::unordered_map<const char*, ComponentType*> byNameAddress;
 };
 
 Registry& registry() {
@@ -40,6 +45,7 @@ ComponentType& TypeRegistry::add(std::string name, std::type_index type, std::fu
     ComponentType* raw = entry.get();
     r.byName[name] = std::move(entry);
     r.byType[type] = raw;
+    r.byNameAddress[type.name()] = raw;
     return *raw;
 }
 
@@ -53,6 +59,7 @@ const ComponentType* TypeRegistry::find(std::type_index type) { return findMutab
 
 ComponentType* TypeRegistry::findMutable(std::type_index type) {
     auto& r = registry();
+    if (auto same = r.byNameAddress.find(type.name()); same != r.byNameAddress.end()) return same->second;
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/type_registry.h"
 #include "engine/core/world.h"
 #include "engine/data/errors.h"
@@ -24,9 +25,16 @@ std::string readableTypeName(const std::type_info& type) {
 
 struct Node {
     const SceneObject* original;
-    std::string path; // from the original's root, for messages
     std::size_t parentIndex; // into the node list; unused for the root
 };
+
+// The path of node `index` from the original's root, for messages.
+std::string pathOf(const std::vector<Node>& nodes, std::size_t index) {
+    std::string path = nodes[index].original->name;
+    for (; index != 0; index = nodes[index].parentIndex)
+        path.insert(0, nodes[nodes[index].parentIndex].original->name + "/");
+    return path;
+}
 
 // Maps what lies inside the original tree to its copy.
 class CloneContext final : public FieldContext {
@@ -46,20 +54,23 @@ private:
 };
 
 // The original tree, parents before children; throws when a component cannot be copied.
-std::vector<Node> collectTree(const SceneObject& root, const std::string& what) {
-    std::vector<Node> nodes{{&root, root.name, 0}};
+// `objects` counts the objects and components it holds, transforms included.
+std::vector<Node> collectTree(const SceneObject& root, const std::string& what, std::size_t& objects) {
+    std::vector<Node> nodes{{&root, 0}};
+    objects = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const SceneObject& o = *nodes[i].original;
         const auto& components = o.components();
+        objects += 1 + components.size();
         for (std::size_t c = 1; c < components.size(); ++c) { // [0] is the transform
             const Component& held = *components[c];
             if (!TypeRegistry::find(typeid(held)))
-                throw SceneDataError(what, nodes[i].path, "components",
+                throw SceneDataError(what, pathOf(nodes, i), "components",
                                      "type " + readableTypeName(typeid(held)) +
                                          " is not registered, so it cannot be copied");
         }
         for (auto* child : o.transform().children())
-            nodes.push_back({&child->sceneObject(), nodes[i].path + "/" + child->sceneObject().name, i});
+            nodes.push_back({&child->sceneObject(), i});
     }
     return nodes;
 }
@@ -74,10 +85,12 @@ void copyObjectState(const SceneObject& from, SceneObject& to) {
 
 SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorld) {
     const std::string what = "copy of '" + original.name + "'";
-    const std::vector<Node> nodes = collectTree(original, what);
+    std::size_t objects = 0;
+    const std::vector<Node> nodes = collectTree(original, what, objects);
 
     ConstructionScope construction;
     CloneContext context(what);
+    context.copies.reserve(objects);
     std::vector<SceneObject*> copies;
     copies.reserve(nodes.size());
     for (const Node& node : nodes) {
@@ -109,7 +122,7 @@ SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorl
         for (std::size_t c = 1; c < components.size(); ++c) {
             const Component& held = *components[c];
             Component& made = TypeRegistry::find(typeid(held))->add(*copy);
-            if (auto* behaviour = dynamic_cast<const Behaviour*>(components[c].get()))
+            if (auto* behaviour = componentCast<Behaviour>(components[c].get()))
                 static_cast<Behaviour&>(made).setEnabled(behaviour->enabled());
             context.copies[components[c].get()] = &made;
         }

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
@@ -204,7 +205,7 @@ BodyProxy* WorldState::owningBody(const Collider& collider) const {
     if (collider.shape() == ColliderShape::Mesh && !static_cast<const MeshCollider&>(collider).convex) return nullptr;
     for (const Transform* t = &collider.transform(); t; t = t->parent())
         for (const auto& component : t->sceneObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->proxy_)
+            if (auto* rb = componentCast<Rigidbody>(component.get()); rb && rb->proxy_)
                 return static_cast<BodyProxy*>(rb->proxy_);
     return nullptr;
 }

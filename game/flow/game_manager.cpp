@@ -150,17 +150,30 @@ void GameManager::PreloadButtonSounds() {
     });
 }
 
+void GameManager::PreloadNextMap() {
+    const std::vector<std::string>& maps = GameSet::instance().matter->allMap_Url;
+    const std::size_t index = MapIndexOfLevel(engine::saturatingAdd(Record().level, 1));
+    // Kept in the cache, where the restart finds it (a broken template as none, with its line).
+    if (index < maps.size()) (void)ResourceManager::Instance().LoadRes<engine::SceneObject>(maps[index]);
+}
+
+std::size_t GameManager::MapIndexOfLevel(int level) const {
+    const std::size_t count = GameSet::instance().matter->allMap_Url.size();
+    if (count == 0) return 0;
+    const std::size_t index = std::size_t(level) % count;
+    // A non-zero multiple of the map count replays the eighth map, not the first.
+    if (index == 0) return level == 0 ? 0 : 7;
+    return index;
+}
+
 void GameManager::restart() {
     mer = engine::Random::range(0, int(WropeMeterial.size())); // before the new map's ropes exist
-    const int level = Record().level;
     const std::size_t count = GameSet::instance().matter->allMap_Url.size();
     if (count == 0) {
         engine::log::error(texts::kLogEmptyMapList);
         return;
     }
-    std::size_t index = std::size_t(level) % count;
-    // A non-zero multiple of the map count replays the eighth map, not the first.
-    if (index == 0) index = level == 0 ? 0 : 7;
+    const std::size_t index = MapIndexOfLevel(Record().level);
 
     if (EffNode) CleanNode(*EffNode);
     if (AudioManager* sounds = GameSet::instance().audioManager.get(); sounds && sounds->source) {

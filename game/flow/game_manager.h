@@ -86,6 +86,9 @@ public:
     void CleanNode(engine::Transform& node);
     void SKSIN();
     void ADDLevel();
+    // Reads and parses the next level's map template into the resource cache, so that going on
+    // to the next level only copies it.
+    void PreloadNextMap();
 
     void onCreate() override;
     void onStart() override;
@@ -99,6 +102,9 @@ private:
     static constexpr int kButtonSoundPreloadFrames = kSkinPicturePreloadFrames + 1;
     void PreloadButtonSounds();
     int bad = 0;
+
+    // The place in the map list of the map that level `level` plays on a restart.
+    std::size_t MapIndexOfLevel(int level) const;
 
     // A copy of the archive's template at `path` under `parent`, or null (with an error line).
     engine::SceneObject* InstantiateFromArchive(const std::string& path, engine::Transform* parent);

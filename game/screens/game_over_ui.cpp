@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kLateControlSeconds = 3.f;
 constexpr float kNativeDelaySeconds = 0.5f;
+// The next map is read while the win panel stands, between its own frame and its late control.
+constexpr float kNextMapPreloadSeconds = 1.f;
 // Coins of a win: level x 5 + 100, or three times that after a rewarded advertisement.
 constexpr int kWinCoinsPerLevel = 5;
 constexpr int kWinCoinsBase = 100;
@@ -59,6 +61,9 @@ void GameOverUI::ShowWin() {
         if (self && self->CoinBtn1) PopInControl(self->CoinBtn1->transform());
     });
     ShowSkin();
+    ExtendFun::DelayDoSecond(*this, kNextMapPreloadSeconds, [] {
+        if (GameManager* manager = Manager()) manager->PreloadNextMap();
+    });
 }
 
 void GameOverUI::ShowNativeAdLater() {
