@@ -282,9 +282,9 @@ void Rope::solveDistances(const StepContext& context) {
     // chain at once: a fast-whipping end or a light particle beside a pinned or heavy one is
     // pulled back to length in the same iteration, whatever the number of elements.
     //
-    // A rope pulls but cannot push. Where the whole chain's solution would push an element's
-    // ends apart, that element is slack: it is released and the chain solved again without it,
-    // so a piece that lands on its end gives way and folds instead of standing like a rod. The
+    // A rope pulls but cannot push. In a piece that nothing holds, an element that the whole
+    // chain's solution would push apart is slack: it is released and the chain solved again
+    // without it, so a piece that lands on its end gives way instead of standing like a rod. The
     // test is the multiplier in the solution of the whole chain, not the element's length: an
     // element left a little short by a collision in a loaded rope still carries the pull, and
     // the correction still travels through it.
