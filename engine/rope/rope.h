@@ -131,6 +131,9 @@ private:
     void prepareConstraints(const StepContext& context);
     void prepareChainMasses(const StepContext& context);
     void solveDistances(const StepContext& context);
+    void solveChain(std::size_t start, std::size_t end); // one piece's multipliers into chainLambda_
+    void spreadSlack(std::size_t start, std::size_t end, const StepContext& context);
+    glm::vec3 levelOf(std::size_t element, const glm::vec3& down) const;
     void solveBends();
     void solveCouplings(const StepContext& context);
     void solveTethers(const StepContext& context);
@@ -163,9 +166,13 @@ private:
     std::vector<std::size_t> chainEnds_; // where each piece ends in chains_
     std::vector<glm::vec3> pieceReference_; // velocity each piece is damped towards
     std::vector<bool> pieceAnchored_;
+    std::vector<bool> pieceHeld_; // pinned, or coupled to a body
     std::vector<glm::vec3> chainInvMass_; // per particle in the distance solve, a coupled body's mass added
     std::vector<glm::vec3> chainNormal_;  // the distance solve's scratch, one entry per constraint
     std::vector<float> chainUpper_, chainRight_;
+    std::vector<float> chainError_, chainLambda_;
+    std::vector<unsigned char> chainSlack_; // elements released in this solve: they would push
+    std::vector<glm::vec3> chainSpread_;    // how far a slack element moves its two ends
     std::vector<glm::vec3> coupledStart_; // where each coupled particle stood before the distance solve
 };
 

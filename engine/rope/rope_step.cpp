@@ -25,6 +25,8 @@ namespace {
 constexpr float kMaxSpeed = 200.f; // units per second; a guard against runaway input
 constexpr float kTiny = 1e-12f; // keeps a division by a squared length finite
 constexpr float kTinyLength = 1e-6f; // an element shorter than this has no direction
+constexpr float kSlackSpread = 0.1f; // the most a slack element spreads per solve, of its rest length
+constexpr int kSlackPasses = 3; // chain solves per piece and iteration while elements turn slack
 
 } // namespace
 
@@ -108,6 +110,7 @@ void Rope::buildTethers() {
     chainEnds_.clear();
     pieceReference_.clear();
     pieceAnchored_.clear();
+    pieceHeld_.clear();
     std::size_t k = 0;
     while (k < distances_.size()) {
         // One piece: a run of constraints that share their ends.
@@ -123,8 +126,10 @@ void Rope::buildTethers() {
         chainEnds_.push_back(end);
         pieceReference(start, end);
 
-        bool anyPinned = false;
+        bool anyPinned = false, anyCoupled = false;
         for (std::size_t i = start; i < end && !anyPinned; ++i) anyPinned = pinned(chains_[i]);
+        for (std::size_t i = start; i < end && !anyCoupled; ++i) anyCoupled = couplingOf(chains_[i]) >= 0;
+        pieceHeld_.push_back(anyPinned || anyCoupled);
         // Which coupling, if any, makes particle i an anchor; -2 for a pinned particle.
         const auto anchorKind = [&](std::size_t i) {
             if (anyPinned) return pinned(chains_[i]) ? -2 : -1;
@@ -276,61 +281,148 @@ void Rope::solveDistances(const StepContext& context) {
     // algorithm). Unlike constraint-by-constraint projection, a correction reaches the whole
     // chain at once: a fast-whipping end or a light particle beside a pinned or heavy one is
     // pulled back to length in the same iteration, whatever the number of elements.
+    //
+    // A rope pulls but cannot push. In a piece that nothing holds, an element that the whole
+    // chain's solution would push apart is slack: it is released and the chain solved again
+    // without it, so a piece that lands on its end gives way instead of standing like a rod. The
+    // test is the multiplier in the solution of the whole chain, not the element's length: an
+    // element left a little short by a collision in a loaded rope still carries the pull, and
+    // the correction still travels through it.
     glm::vec3* x = particles_.position.data();
-    const glm::vec3* w = chainInvMass_.data();
     const std::size_t count = distances_.size();
     chainNormal_.resize(count);
     chainUpper_.resize(count);
     chainRight_.resize(count);
+    chainError_.resize(count);
+    chainLambda_.resize(count);
+    chainSlack_.assign(count, 0);
     coupledStart_.clear();
     for (const Coupling& c : couplings_) coupledStart_.push_back(x[c.particle]);
     std::size_t start = 0;
-    while (start < count) {
+    for (std::size_t piece = 0; start < count; ++piece) {
         std::size_t end = start + 1;
         while (end < count && distances_[end].a == distances_[end - 1].b) ++end;
         for (std::size_t k = start; k < end; ++k) {
             const glm::vec3 d = x[distances_[k].b] - x[distances_[k].a];
             const float length = std::sqrt(glm::dot(d, d));
             chainNormal_[k] = length > kTinyLength ? d * (1.f / length) : glm::vec3(0.f);
-            chainRight_[k] = distances_[k].rest - length; // -C, the error to take away
+            chainError_[k] = distances_[k].rest - length; // -C, the error to take away
         }
-        // Forward elimination. Neighbouring elements k - 1 and k share particle a of k, which
-        // couples them by -n_k-1 . (W_a n_k).
-        float previousUpper = 0.f, previousRight = 0.f;
+        // A piece that is pinned or holds a body stays a chain that pushes as well as pulls:
+        // it carries a pin's correction through an element that a collision left short, and
+        // what it holds moves as it always has. Only a piece that nothing holds goes slack.
+        const bool mayGoSlack = !pieceHeld_[piece];
+        for (int pass = 0; pass < kSlackPasses; ++pass) {
+            solveChain(start, end);
+            if (!mayGoSlack) break;
+            bool released = false;
+            for (std::size_t k = start; k < end; ++k) {
+                if (chainLambda_[k] <= 0.f || chainError_[k] <= 0.f) continue;
+                chainSlack_[k] = 1;
+                chainLambda_[k] = 0.f; // what stays pushing after the last pass is not applied
+                released = true;
+            }
+            if (!released) break;
+        }
         for (std::size_t k = start; k < end; ++k) {
             const Distance& c = distances_[k];
-            const glm::vec3& n = chainNormal_[k];
-            const glm::vec3 wa = w[c.a] * n, wb = w[c.b] * n;
-            const float lower = k > start ? -glm::dot(chainNormal_[k - 1], wa) : 0.f;
-            const float upper = k + 1 < end ? -glm::dot(wb, chainNormal_[k + 1]) : 0.f;
-            const float diagonal = glm::dot(n, wa) + glm::dot(n, wb) - lower * previousUpper;
-            if (diagonal > kTiny) {
-                chainUpper_[k] = upper / diagonal;
-                chainRight_[k] = (chainRight_[k] - lower * previousRight) / diagonal;
-            } else {
-                // Both ends held, or no direction: this element cannot move its particles.
-                chainUpper_[k] = 0.f;
-                chainRight_[k] = 0.f;
-            }
-            previousUpper = chainUpper_[k];
-            previousRight = chainRight_[k];
+            const glm::vec3 impulse = chainNormal_[k] * chainLambda_[k];
+            x[c.a] -= chainInvMass_[c.a] * impulse;
+            x[c.b] += chainInvMass_[c.b] * impulse;
         }
-        // Back substitution gives each element's multiplier, and the particles move by W J^T lambda.
-        float next = 0.f;
-        for (std::size_t k = end; k-- > start;) {
-            const float lambda = chainRight_[k] - chainUpper_[k] * next;
-            next = lambda;
-            const Distance& c = distances_[k];
-            const glm::vec3 impulse = chainNormal_[k] * lambda;
-            x[c.a] -= w[c.a] * impulse;
-            x[c.b] += w[c.b] * impulse;
-        }
+        if (mayGoSlack) spreadSlack(start, end, context);
         start = end;
     }
     // The coupled bodies go where their particles went.
     for (std::size_t i = 0; i < couplings_.size(); ++i) {
         const Coupling& c = couplings_[i];
         (*context.bodies)[c.body].position += x[c.particle] - coupledStart_[i];
+    }
+}
+
+void Rope::spreadSlack(std::size_t start, std::size_t end, const StepContext& context) {
+    // A slack element keeps its length by giving way across gravity, never by lifting against
+    // it: a rope pressed together along its length buckles and lies down. Its ends move apart
+    // along the element's level direction until it is at rest length again; an element that
+    // stands exactly upright has none, and leans to a fixed side. All moves are found from where
+    // the particles are before any of them is made, so that a column leans as a whole, from its
+    // first particle to its last, instead of folding at every joint.
+    glm::vec3* x = particles_.position.data();
+    const float g = std::sqrt(glm::dot(context.gravity, context.gravity));
+    const glm::vec3 down = g > 0.f ? context.gravity / g : glm::vec3(0.f);
+    glm::vec3 side = glm::cross(down, glm::vec3(0.f, 0.f, 1.f));
+    if (glm::dot(side, side) < 0.5f) side = glm::cross(down, glm::vec3(1.f, 0.f, 0.f));
+    side = glm::dot(side, side) > 0.f ? glm::normalize(side) : glm::vec3(0.f);
+    chainSpread_.resize(2 * (end - start));
+    for (std::size_t k = start; k < end; ++k) {
+        glm::vec3* spread = &chainSpread_[2 * (k - start)];
+        spread[0] = spread[1] = glm::vec3(0.f);
+        if (!chainSlack_[k]) continue;
+        const Distance& c = distances_[k];
+        const float wa = solveInvMass_[std::size_t(c.a)], wb = solveInvMass_[std::size_t(c.b)];
+        const glm::vec3 d = x[c.b] - x[c.a];
+        const float d2 = glm::dot(d, d);
+        if (wa + wb <= 0.f || d2 >= c.rest * c.rest) continue;
+        // The lean follows the lower neighbour, so that what lands first sets the way the rest
+        // lies down; then the element's own, then the fixed side.
+        std::size_t lower = k;
+        const auto height = [&](std::size_t e) { return -glm::dot(x[distances_[e].a] + x[distances_[e].b], down); };
+        if (k > start) lower = k - 1;
+        if (k + 1 < end && (lower == k || height(k + 1) < height(lower))) lower = k + 1;
+        glm::vec3 level = levelOf(lower, down);
+        if (glm::dot(level, level) == 0.f) level = levelOf(k, down);
+        if (glm::dot(level, level) == 0.f) level = side;
+        // The move s >= 0 along the level direction with |d + s level| = rest.
+        const float along = glm::dot(d, level);
+        const float move = std::min(-along + std::sqrt(std::max(along * along - d2 + c.rest * c.rest, 0.f)),
+                                    kSlackSpread * c.rest);
+        spread[0] = -(wa / (wa + wb)) * move * level;
+        spread[1] = (wb / (wa + wb)) * move * level;
+    }
+    for (std::size_t k = start; k < end; ++k) {
+        x[distances_[k].a] += chainSpread_[2 * (k - start)];
+        x[distances_[k].b] += chainSpread_[2 * (k - start) + 1];
+    }
+}
+
+glm::vec3 Rope::levelOf(std::size_t element, const glm::vec3& down) const {
+    // The unit direction of an element across gravity, from its first particle to its second;
+    // zero for an element that stands upright.
+    const Distance& c = distances_[element];
+    const glm::vec3 d = particles_.position[std::size_t(c.b)] - particles_.position[std::size_t(c.a)];
+    const glm::vec3 level = d - glm::dot(d, down) * down;
+    const float length = std::sqrt(glm::dot(level, level));
+    return length > kTinyLength * c.rest ? level / length : glm::vec3(0.f);
+}
+
+void Rope::solveChain(std::size_t start, std::size_t end) {
+    // Forward elimination. Neighbouring elements k - 1 and k share particle a of k, which couples
+    // them by -n_k-1 . (W_a n_k). A slack element's row is lambda = 0, which cuts the chain there.
+    const glm::vec3* w = chainInvMass_.data();
+    float previousUpper = 0.f, previousRight = 0.f;
+    for (std::size_t k = start; k < end; ++k) {
+        const Distance& c = distances_[k];
+        const glm::vec3& n = chainNormal_[k];
+        const glm::vec3 wa = w[c.a] * n, wb = w[c.b] * n;
+        const float lower = k > start ? -glm::dot(chainNormal_[k - 1], wa) : 0.f;
+        const float upper = k + 1 < end ? -glm::dot(wb, chainNormal_[k + 1]) : 0.f;
+        const float diagonal = glm::dot(n, wa) + glm::dot(n, wb) - lower * previousUpper;
+        if (!chainSlack_[k] && diagonal > kTiny) {
+            chainUpper_[k] = upper / diagonal;
+            chainRight_[k] = (chainError_[k] - lower * previousRight) / diagonal;
+        } else {
+            // Slack, both ends held, or no direction: this element does not move its particles.
+            chainUpper_[k] = 0.f;
+            chainRight_[k] = 0.f;
+        }
+        previousUpper = chainUpper_[k];
+        previousRight = chainRight_[k];
+    }
+    // Back substitution gives each element's multiplier.
+    float next = 0.f;
+    for (std::size_t k = end; k-- > start;) {
+        chainLambda_[k] = chainRight_[k] - chainUpper_[k] * next;
+        next = chainLambda_[k];
     }
 }
 

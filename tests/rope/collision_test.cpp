@@ -101,6 +101,27 @@ TEST_F(CollisionTest, RopeComesToRestOnABoxAndReportsTouching) {
     EXPECT_EQ(touching, built.rope.activeParticleCount());
 }
 
+TEST_F(CollisionTest, FreePieceDroppedUprightOntoTheFloorFallsOverAndLiesAtItsLength) {
+    // A piece that nothing holds, exactly upright, lands on its lower end. A rope cannot carry
+    // its own weight standing: it has to give way, and end up lying on the floor at its length,
+    // neither standing like a rod nor heaped in one spot.
+    engine::SceneObject& floor = anchor("Floor", {0, 0, 0});
+    floor.addComponent<engine::BoxCollider>().size = {8, 1, 1}; // top at y = 0.5
+    floor.addComponent<rope::RopeCollider>();
+    BuiltRope built = makeRope({0, 0.8f, 0}, {0, 2.8f, 0});
+    const rope::Rope& r = built.rope;
+    float restLength = 0;
+    for (const auto& e : r.elements()) restLength += e.restLength;
+    seconds(4.f);
+    float top = -1e9f, length = 0;
+    for (int i = 0; i < r.activeParticleCount(); ++i) top = std::max(top, r.position(i).y);
+    for (const auto& e : r.elements()) length += glm::distance(r.position(e.first), r.position(e.second));
+    const glm::vec3 span = r.position(lastParticle(r)) - r.position(0);
+    EXPECT_LT(top, 0.75f) << "the piece still stands";
+    EXPECT_GT(length, 0.97f * restLength);
+    EXPECT_GT(std::abs(span.x), 0.5f * restLength) << "the piece lies heaped, not along the floor";
+}
+
 TEST_F(CollisionTest, RopeDrawnOverAnEdgeByItsSinkingAnchorKeepsItsLength) {
     // The rope lies on a ledge and is fixed on the ledge's side face, just below the edge; the
     // anchor sinks fast and drags the rope over the edge, which pushes the particles it wraps.
