@@ -141,7 +141,6 @@ void WorldState::addCollider(Collider& collider) {
         owningBody(collider))
         log::warning(std::string(physics_texts::kMeshOnBody) + collider.sceneObject().name);
     refreshCollider(proxy);
-    rebuildDirtyBodies();
 }
 
 void WorldState::removeCollider(Collider& collider) {
@@ -153,19 +152,18 @@ void WorldState::removeCollider(Collider& collider) {
     collider.proxy_ = nullptr;
     collider.body_ = nullptr;
     colliders.erase(proxy->index);
-    rebuildDirtyBodies();
 }
 
 void WorldState::refreshShape(Collider& collider) {
     auto* proxy = static_cast<ColliderProxy*>(collider.proxy_);
     if (!proxy) return;
     refreshCollider(*proxy);
-    rebuildDirtyBodies();
 }
 
 void WorldState::addBody(Rigidbody& rb) {
     auto owned = std::make_unique<BodyProxy>();
     BodyProxy& body = *owned;
+    body.state = this;
     body.rigidbody = &rb;
     body.owner.body = &body;
     body.emptyShape = std::make_unique<btEmptyShape>();
@@ -179,7 +177,6 @@ void WorldState::addBody(Rigidbody& rb) {
     // Colliders on this object or below it may belong to it now.
     for (Collider* c : rb.sceneObject().getComponentsInChildren<Collider>())
         if (auto* p = static_cast<ColliderProxy*>(c->proxy_)) refreshCollider(*p);
-    rebuildDirtyBodies();
 }
 
 void WorldState::removeBody(Rigidbody& rb) {
@@ -197,7 +194,6 @@ void WorldState::removeBody(Rigidbody& rb) {
     for (auto& [index, proxy] : colliders)
         if (proxy->body == body) refreshCollider(*proxy);
     std::erase_if(bodies, [&](const auto& entry) { return entry.second.get() == body; });
-    rebuildDirtyBodies();
 }
 
 BodyProxy* WorldState::owningBody(const Collider& collider) const {
@@ -298,9 +294,13 @@ void WorldState::updatePartPlacement(ColliderProxy& proxy) {
 
 // ---------------------------------------------------------------- bodies
 
-void WorldState::rebuildDirtyBodies() {
+void WorldState::settle() {
     for (auto& [order, body] : bodies)
         if (body->dirty) rebuildBody(*body);
+}
+
+void WorldState::settle(BodyProxy& body) {
+    if (body.dirty) rebuildBody(body);
 }
 
 void WorldState::rebuildBody(BodyProxy& body) {
@@ -416,7 +416,7 @@ void WorldState::sync() {
     for (auto& [index, proxy] : colliders) refreshCollider(*proxy);
     for (auto& [order, body] : bodies)
         if (!(body->settings == settingsOf(*body->rigidbody))) body->dirty = true;
-    rebuildDirtyBodies();
+    settle();
     for (auto& [order, body] : bodies) placeBody(*body);
 }
 

@@ -3,14 +3,19 @@
 #include "engine/core/world.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/proxies.h"
+#include "engine/physics/detail/world_state.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
 namespace {
 
+// The body in Bullet, rebuilt first if its parts or settings changed since; null while it is
+// out of the world.
 btRigidBody* bulletBody(void* proxy) {
     auto* p = static_cast<detail::BodyProxy*>(proxy);
-    return p && p->inBullet ? p->body.get() : nullptr;
+    if (!p) return nullptr;
+    p->state->settle(*p);
+    return p->inBullet ? p->body.get() : nullptr;
 }
 
 } // namespace

@@ -159,6 +159,31 @@ TEST_F(RigidbodyTest, ChildCollidersFormOneBodyThatRestsOnItsLowestPart) {
     EXPECT_NEAR(upper.worldCenter().y, 2.25f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, ABodyGivenNewPartsIsPushedAndFoundBeforeAnyStep) {
+    engine::SceneObject& root = object("Cart", {0, 0, 0});
+    auto& body = root.addComponent<Rigidbody>();
+    body.useGravity = false;
+    body.mass = 2;
+    object("Left", {-1, 0, 0}, 0, &root.transform()).addComponent<engine::BoxCollider>();
+    auto& right = object("Right", {3, 0, 0}, 0, &root.transform()).addComponent<engine::BoxCollider>();
+
+    // No step has run since the parts came: the push and the queries still meet the whole body.
+    body.addImpulse({0, 4, 0});
+    EXPECT_NEAR(body.velocity().y, 2.f, 1e-5f);
+    auto& physics = engine::world().system<engine::PhysicsWorld>();
+    const std::vector<engine::Collider*> found = physics.overlapBox({3, 0, 0}, glm::vec3(0.1f));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], &right);
+    const auto hit = physics.raycast({3, 5, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, &right);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+
+    step(50); // one second: the parts move together
+    EXPECT_NEAR(right.worldCenter().y, 2.f, 1e-3f);
+    EXPECT_NEAR(right.worldCenter().x, 3.f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, CollidersBelongToTheNearestEnabledBody) {
     engine::SceneObject& root = object("Root", {0, 0, 0});
     auto& outer = root.addComponent<Rigidbody>();

@@ -15,6 +15,7 @@ namespace engine::detail {
 
 struct BodyProxy;
 struct ColliderProxy;
+struct WorldState;
 
 // Stored as the user pointer of every Bullet collision object of the world, so filters and
 // queries can tell what an object stands for.
@@ -71,6 +72,7 @@ struct BodySettings {
 };
 
 struct BodyProxy {
+    WorldState* state = nullptr; // the world that keeps this record
     Rigidbody* rigidbody = nullptr;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;

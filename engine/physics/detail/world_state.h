@@ -41,13 +41,22 @@ struct WorldState {
     explicit WorldState(PhysicsWorld& facade);
     ~WorldState();
 
-    // Registration from the enable and disable hooks; the change is in Bullet when they return.
+    // Registration from the enable and disable hooks. Static colliders and triggers are in
+    // Bullet when they return; a body whose parts changed is marked and rebuilt once, when it
+    // is next needed (settle), so that copying an object with many colliders below one body
+    // does not rebuild its compound shape after every collider.
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
-    // A collider whose shape data changed (new mesh triangles): rebuilt and in Bullet on return.
+    // A collider whose shape data changed (new mesh triangles): rebuilt now, its body when needed.
     void refreshShape(Collider& collider);
+
+    // Rebuilds the bodies marked since (every query, step and velocity or force call does
+    // first), in their order of entry.
+    void settle();
+    // The same for one body, which is about to be read or pushed.
+    void settle(BodyProxy& body);
 
     // Brings every record and Bullet object up to date with the scene.
     void sync();
@@ -62,7 +71,6 @@ private:
     void placeStandalone(ColliderProxy& proxy, bool force);
     void updatePartPlacement(ColliderProxy& proxy);
     void rebuildBody(BodyProxy& body);
-    void rebuildDirtyBodies();
     void placeBody(BodyProxy& body);
     void writeBack(BodyProxy& body);
     void refilterAll();
