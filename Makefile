@@ -29,13 +29,13 @@ test-sanitize: build-sanitize
 	cd $(BUILD)/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Thread code under ThreadSanitizer, without the JVM: the main-thread dispatcher's stress test,
-# and the dispatcher's and SDK callbacks' own tests.
-TSAN_TESTS = hf_test_sdk_loom_stress hf_test_sdk
+# the dispatcher's and SDK callbacks' own tests, and the storage (its file writer thread).
+TSAN_TESTS = tests/sdk/hf_test_sdk_loom_stress tests/sdk/hf_test_sdk tests/storage/hf_storage_tests
 test-thread: bootstrap
 	cmake -S . -B $(BUILD)/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHF_BENCH=OFF \
 	  -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
-	cmake --build $(BUILD)/tsan -j $(JOBS) --target $(TSAN_TESTS)
-	for t in $(TSAN_TESTS); do TSAN_OPTIONS=halt_on_error=1 $(BUILD)/tsan/tests/sdk/$$t || exit 1; done
+	cmake --build $(BUILD)/tsan -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	for t in $(TSAN_TESTS); do TSAN_OPTIONS=halt_on_error=1 $(BUILD)/tsan/$$t || exit 1; done
 
 bench: build-test
 	for b in $(BUILD)/test/bench/*/hf_bench_*; do [ -x "$$b" ] && "$$b"; done

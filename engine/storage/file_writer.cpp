@@ -39,9 +39,19 @@ FileWriter::~FileWriter() {
 }
 
 std::uint64_t FileWriter::write(std::filesystem::path file, std::string contents, FailureHandler onFailure) {
+    return queue(std::move(file), std::move(contents), {}, std::move(onFailure));
+}
+
+std::uint64_t FileWriter::write(std::filesystem::path file, ContentsMaker make, FailureHandler onFailure) {
+    return queue(std::move(file), {}, std::move(make), std::move(onFailure));
+}
+
+std::uint64_t FileWriter::queue(std::filesystem::path file, std::string contents, ContentsMaker make,
+                                FailureHandler onFailure) {
     if (forked()) { // the lock may have been held by the parent's writer thread: never take it
-        std::string error;
-        if (!writeFileAtomically(file, contents, error) && onFailure) onFailure(error);
+        Job job{std::move(file), std::move(contents), std::move(make), {}, 0};
+        if (onFailure) job.onFailure.push_back(std::move(onFailure));
+        writeJob(job);
         return 0;
     }
     std::uint64_t number = 0;
@@ -49,12 +59,25 @@ std::uint64_t FileWriter::write(std::filesystem::path file, std::string contents
         std::lock_guard lock(mutex_);
         number = ++queued_;
         auto waiting = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.file == file; });
-        if (waiting == queue_.end()) waiting = queue_.insert(queue_.end(), Job{std::move(file), {}, {}, number});
+        if (waiting == queue_.end()) waiting = queue_.insert(queue_.end(), Job{std::move(file), {}, {}, {}, number});
         waiting->contents = std::move(contents);
+        waiting->make = std::move(make);
         if (onFailure) waiting->onFailure.push_back(std::move(onFailure));
     }
     wake_.notify_one();
     return number;
+}
+
+void FileWriter::writeJob(Job& job) {
+    if (job.make) {
+        std::optional<std::string> made = job.make();
+        job.make = nullptr; // what it holds goes now, on this thread
+        if (!made) return;
+        job.contents = std::move(*made);
+    }
+    std::string error;
+    if (!writeFileAtomically(job.file, job.contents, error))
+        for (const FailureHandler& handler : job.onFailure) handler(error);
 }
 
 bool FileWriter::writeNow(std::filesystem::path file, std::string contents, std::string& error) {
@@ -93,9 +116,8 @@ void FileWriter::run() {
         Job job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
-        std::string error;
-        if (!writeFileAtomically(job.file, job.contents, error))
-            for (const FailureHandler& handler : job.onFailure) handler(error);
+        writeJob(job);
+        job = {}; // the job's captures are released outside the lock
         lock.lock();
         // What is not done yet is what the waiting jobs stand for: every write before the oldest
         // of them is done.

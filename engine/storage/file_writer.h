@@ -7,12 +7,17 @@
 // not started yet takes that one's place (the file only ever needs its latest contents), so a
 // burst of saves costs one write. A write that fails calls the failure handlers of every write
 // it stands for, on the writer's thread. The queue is finished before the writer goes away (at the end of the program).
+//
+// The contents can also be made on the writer's thread, just before they are written (a record
+// encoded there instead of on the frame that saves it): only the latest write of a file is ever
+// made, so a burst of saves costs one encoding as well as one write.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +29,10 @@ class FileWriter {
 public:
     // Gets the error text of a failed write (see writeFileAtomically).
     using FailureHandler = std::function<void(const std::string& error)>;
+    // Makes a file's contents on the writer's thread; it must use only what it holds, and must not
+    // throw. Nullopt writes nothing: the maker reports why itself (the failure handlers are for
+    // writes that fail).
+    using ContentsMaker = std::function<std::optional<std::string>()>;
 
     static FileWriter& instance();
 
@@ -35,6 +44,9 @@ public:
     // Queues `contents` to replace `file` atomically and returns at once; the number of the
     // write is what waitFor takes.
     std::uint64_t write(std::filesystem::path file, std::string contents, FailureHandler onFailure = {});
+    // The same with contents that `make` makes when the write's turn comes (at once in a forked
+    // process); a later write of the file that takes this one's place drops it unmade.
+    std::uint64_t write(std::filesystem::path file, ContentsMaker make, FailureHandler onFailure = {});
     // Queues the write and waits for it: true once it is on disk, false with `error` set.
     bool writeNow(std::filesystem::path file, std::string contents, std::string& error);
     // Return once every write up to the given one (or every write queued before the call) has
@@ -46,9 +58,13 @@ private:
     struct Job {
         std::filesystem::path file;
         std::string contents;
+        ContentsMaker make; // when set, makes the contents in place of `contents`
         std::vector<FailureHandler> onFailure;
         std::uint64_t first; // the oldest write this job stands for (later ones took its place)
     };
+    std::uint64_t queue(std::filesystem::path file, std::string contents, ContentsMaker make, FailureHandler onFailure);
+    // Writes a job's contents (made first when it has a maker); calls its handlers if that fails.
+    static void writeJob(Job& job);
     void run();
     bool forked() const;
 

@@ -12,12 +12,22 @@ namespace engine::storage {
 FrameSaves::~FrameSaves() { flushAndWait(); }
 
 void FrameSaves::request(std::string_view key, nlohmann::json value, std::string_view failureLine) {
+    add(key, std::move(value), {}, failureLine);
+}
+
+void FrameSaves::request(std::string_view key, Encoder encoder, std::string_view failureLine) {
+    add(key, {}, std::move(encoder), failureLine);
+}
+
+void FrameSaves::add(std::string_view key, nlohmann::json value, Encoder encoder,
+                     std::string_view failureLine) {
     auto found = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.key == key; });
     if (found != pending_.end()) {
         found->value = std::move(value);
+        found->encoder = std::move(encoder);
         found->failureLine = failureLine;
     } else {
-        pending_.push_back({std::string(key), std::move(value), std::string(failureLine)});
+        pending_.push_back({std::string(key), std::move(value), std::move(encoder), std::string(failureLine)});
     }
     if (!world().inFrame()) flushAndWait();
 }
@@ -31,8 +41,10 @@ bool FrameSaves::flush() {
     auto saves = std::move(pending_); // a save's error handling may request again
     pending_.clear();
     bool allSaved = true;
-    for (const Pending& save : saves) {
-        if (SaveStore::saveLater(save.key, save.value, save.failureLine)) continue;
+    for (Pending& save : saves) {
+        const bool handedOver = save.encoder ? SaveStore::saveLater(save.key, std::move(save.encoder), save.failureLine)
+                                             : SaveStore::saveLater(save.key, save.value, save.failureLine);
+        if (handedOver) continue;
         allSaved = false;
         if (!save.failureLine.empty()) log::error(save.failureLine);
     }

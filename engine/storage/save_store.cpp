@@ -38,6 +38,14 @@ bool checkKey(std::string_view key) {
     return false;
 }
 
+// For a write handed to the file writer: the store's line, then the caller's.
+FileWriter::FailureHandler reportWriteFailure(const std::filesystem::path& file, std::string_view failureLine) {
+    return [file, failureLine = std::string(failureLine)](const std::string& error) {
+        log::error(messages::writeFailed(file, error));
+        if (!failureLine.empty()) log::error(failureLine);
+    };
+}
+
 } // namespace
 
 bool SaveStore::isValidKey(std::string_view key) {
@@ -82,7 +90,7 @@ std::optional<nlohmann::json> SaveStore::load(std::string_view key) {
 std::optional<std::string> SaveStore::encode(std::string_view key, const nlohmann::json& value) {
     if (!checkKey(key)) return std::nullopt;
     try {
-        return value.dump(1, '\t');
+        return dump(value);
     } catch (const nlohmann::json::type_error& e) { // invalid UTF-8 in a text
         reportEncodeFailure(key, e.what());
         return std::nullopt;
@@ -106,13 +114,35 @@ bool SaveStore::saveLater(std::string_view key, const nlohmann::json& value, std
     std::optional<std::string> text = encode(key, value);
     if (!text) return false;
     std::filesystem::path file = fileFor(key);
-    auto onFailure = [file, failureLine = std::string(failureLine)](const std::string& error) {
-        log::error(messages::writeFailed(file, error));
-        if (!failureLine.empty()) log::error(failureLine);
-    };
+    FileWriter::FailureHandler onFailure = reportWriteFailure(file, failureLine);
     FileWriter::instance().write(std::move(file), std::move(*text), std::move(onFailure));
     return true;
 }
+
+bool SaveStore::saveLater(std::string_view key, Encoder encoder, std::string_view failureLine) {
+    if (!checkKey(key)) return false;
+    std::filesystem::path file = fileFor(key);
+    // Runs on the writer's thread; it holds its own copies of everything it uses.
+    auto make = [key = std::string(key), encoder = std::move(encoder),
+                 failureLine = std::string(failureLine)]() -> std::optional<std::string> {
+        std::string what;
+        try {
+            return dump(encoder());
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+            what = messages::kUnknownException;
+        }
+        reportEncodeFailure(key, what);
+        if (!failureLine.empty()) log::error(failureLine);
+        return std::nullopt;
+    };
+    FileWriter::FailureHandler onFailure = reportWriteFailure(file, failureLine);
+    FileWriter::instance().write(std::move(file), FileWriter::ContentsMaker(std::move(make)), std::move(onFailure));
+    return true;
+}
+
+std::string SaveStore::dump(const nlohmann::json& value) { return value.dump(1, '\t'); }
 
 void SaveStore::removeStaleTemporaries() {
     waitForQueuedWrites(); // a queued write's temporary is not stale

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ public:
     // A write that fails later logs the store's error line, then `failureLine` when not empty.
     // Loads and exists wait for the writes queued before them, so they read what was saved.
     static bool saveLater(std::string_view key, const nlohmann::json& value, std::string_view failureLine = {});
+    // Makes the value to save; it runs on the file writer's thread, so it must use only what it
+    // holds (a copy of the record, captured by value).
+    using Encoder = std::function<nlohmann::json()>;
+    // The same with the value made by `encoder` when the write's turn comes, and only if no later
+    // save of the key takes its place first: false (with an error line) only for a bad key. An
+    // encoder that throws, or a value that does not encode, logs the same error line as a value
+    // that does not encode, then `failureLine` when not empty; the stored file stays as it was.
+    static bool saveLater(std::string_view key, Encoder encoder, std::string_view failureLine = {});
 
     // Removes temporary files that a save killed half-way left in the data directory; the game
     // calls it once at start, before it reads its record.
@@ -50,6 +59,8 @@ private:
     // Moves an unreadable file aside and logs why.
     static void setAside(std::string_view key, std::string_view what);
     static void reportEncodeFailure(std::string_view key, std::string_view what);
+    // The text of a value as it is stored; throws nlohmann::json::type_error for invalid UTF-8.
+    static std::string dump(const nlohmann::json& value);
     // The value's text as it is stored, or nullopt (with an error line) for a bad key or text.
     static std::optional<std::string> encode(std::string_view key, const nlohmann::json& value);
 };

@@ -62,6 +62,8 @@ inline std::string encodeFailed(std::string_view key, std::string_view what) {
 }
 
 inline constexpr std::string_view kNotAnObject = "not a JSON object";
+// What an encoder threw when it was not an exception with a text.
+inline constexpr std::string_view kUnknownException = "an exception of unknown type";
 
 inline std::string staleTemporariesRemoved(const std::filesystem::path& where, int count) {
     return "storage: removed " + std::to_string(count) + " temporary file(s) left by an interrupted save in " +

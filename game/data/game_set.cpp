@@ -125,9 +125,10 @@ void GameSet::CheckUserData() {
 }
 
 void GameSet::SaveUserData() {
-    // Saves of one frame are written once, when it ends (see frame_saves.h).
-    nlohmann::json record = userData;
-    engine::world().system<engine::storage::FrameSaves>().request(texts::kSaveKey, std::move(record), texts::kLogSaveFailed);
+    // Saves of one frame are written once, when it ends (see frame_saves.h), and the record is
+    // encoded on the file writer's thread, once, from the copy of it taken here.
+    auto encode = [record = userData] { return nlohmann::json(record); };
+    engine::world().system<engine::storage::FrameSaves>().request(texts::kSaveKey, std::move(encode), texts::kLogSaveFailed);
     // The counters the SDK keeps there go with it (written only when changed), also without
     // waiting for the disk.
     engine::storage::Prefs::shared().saveLater();

@@ -11,7 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -43,6 +47,52 @@ TEST_F(FileWriterTest, WritesOfOneFileLandInOrderAndTheLatestWins) {
     EXPECT_EQ(hf::test::readText(fileOf("a.json")), "now") << "a write that waits is not overtaken by an earlier one";
     EXPECT_EQ(hf::test::entriesOf(dir_.path() / "data"), (std::set<std::string>{"a.json", "b.json"}))
         << "no temporary is left behind";
+}
+
+TEST_F(FileWriterTest, ContentsAreMadeOnTheWritersThreadForTheLatestWriteOnly) {
+    FileWriter& writer = FileWriter::instance();
+    std::atomic<int> madeOnTheMainThread{0};
+    std::vector<std::atomic<int>> made(3);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    auto held = std::make_shared<int>(0); // what a maker holds is let go once it has run
+    auto maker = [&](int which) {
+        return FileWriter::ContentsMaker([&, held, which]() -> std::optional<std::string> {
+            ++made[which];
+            if (std::this_thread::get_id() == mainThread) ++madeOnTheMainThread;
+            return "made " + std::to_string(which);
+        });
+    };
+    int failures = 0;
+    auto countFailure = [&](const std::string&) { ++failures; };
+    {
+        // Holds the writer back until all three are queued, so the later ones take the first's place.
+        std::atomic<bool> release{false};
+        writer.write(fileOf("gate.json"), FileWriter::ContentsMaker([&]() -> std::optional<std::string> {
+            while (!release) std::this_thread::yield();
+            return "open";
+        }));
+        for (int which = 0; which < 3; ++which) writer.write(fileOf("a.json"), maker(which), countFailure);
+        release = true;
+        writer.waitUntilIdle();
+    }
+    EXPECT_EQ(hf::test::readText(fileOf("a.json")), "made 2");
+    EXPECT_EQ(made[0] + made[1], 0) << "replaced writes are never made";
+    EXPECT_EQ(made[2], 1);
+    EXPECT_EQ(madeOnTheMainThread, 0);
+    EXPECT_EQ(held.use_count(), 1);
+
+    // A plain write takes a maker's place and the other way round.
+    writer.write(fileOf("a.json"), maker(0));
+    writer.write(fileOf("a.json"), "plain");
+    writer.waitUntilIdle();
+    EXPECT_EQ(hf::test::readText(fileOf("a.json")), "plain");
+
+    // A maker that makes nothing leaves the file as it was and is not a failed write.
+    writer.write(fileOf("a.json"), FileWriter::ContentsMaker([] { return std::optional<std::string>(); }), countFailure);
+    writer.waitUntilIdle();
+    EXPECT_EQ(hf::test::readText(fileOf("a.json")), "plain");
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(hf::test::entriesOf(dir_.path() / "data"), (std::set<std::string>{"a.json", "gate.json"}));
 }
 
 TEST_F(FileWriterTest, AFailedWriteReachesItsHandlersAndTheWaitingCaller) {
@@ -79,6 +129,7 @@ TEST_F(FileWriterTest, AForkedProcessWritesAtOnce) {
         std::string error;
         const bool written = writer.writeNow(fileOf("child.json"), "from the child", error);
         writer.write(fileOf("later.json"), "also");
+        writer.write(fileOf("made.json"), FileWriter::ContentsMaker([] { return std::optional<std::string>("made"); }));
         writer.waitUntilIdle();
         ::_exit(written ? 0 : 1);
     }
@@ -88,6 +139,7 @@ TEST_F(FileWriterTest, AForkedProcessWritesAtOnce) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(hf::test::readText(fileOf("child.json")), "from the child");
     EXPECT_EQ(hf::test::readText(fileOf("later.json")), "also");
+    EXPECT_EQ(hf::test::readText(fileOf("made.json")), "made");
 }
 
 } // namespace

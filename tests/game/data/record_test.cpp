@@ -3,6 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "engine/storage/save_store.h"
 #include "game/data/matter.h"
 #include "game/data/user_data.h"
@@ -86,6 +92,29 @@ TEST_F(CoinTest, PayingAndAddingSaveAtOnceEvenWhenNothingWasPaid) {
     record.Pay_Coin(120);
     EXPECT_EQ(record.coin, 180);
     EXPECT_EQ(Stored()->coin, 180);
+}
+
+// Runs `during` in its frame hook, once.
+struct DuringFrame : engine::Behaviour {
+    std::function<void()> during;
+    void onFrame() override {
+        if (auto call = std::exchange(during, nullptr)) call();
+    }
+};
+
+TEST_F(CoinTest, CoinsPaidInOneFrameAreStoredAsTheRecordWasAtItsLastSave) {
+    UserData& record = game::GameSet::instance().userData;
+    engine::world().createObject("coins").addComponent<DuringFrame>().during = [&] {
+        for (int i = 0; i < 5; ++i) record.Add_Coin(10);
+        record.Pay_Coin(20);
+        record.coin = 999; // changed after the last save: not what is stored
+        record.level = 4;
+    };
+    Frames(1);
+    record.coin = 0; // nor what the record became after the frame
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->coin, 30);
+    EXPECT_EQ(Stored()->level, 0);
 }
 
 TEST(Configuration, ReadsEveryFieldAndDefaultsOnlyTheWinCoins) {
