@@ -79,6 +79,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Room for `count` components, the transform included (a copy knows how many it will add).
+    void reserveComponents(std::size_t count) { components_.reserve(count); }
 
     // Removes and deletes one component now (runs its disable and destroy hooks).
     void destroyComponentImmediate(Component& component);

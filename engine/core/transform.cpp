@@ -30,8 +30,11 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
 }
 
 glm::mat4 Transform::localMatrix() const {
-    return glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-           glm::scale(glm::mat4(1.f), localScale);
+    // translate * rotate * scale written out: the rotation's columns times the scale, then the
+    // position. The same values as multiplying the three matrices, without the products by 0 and 1.
+    const glm::mat3 r = glm::mat3_cast(localRotation);
+    return glm::mat4(glm::vec4(r[0] * localScale.x, 0.f), glm::vec4(r[1] * localScale.y, 0.f),
+                     glm::vec4(r[2] * localScale.z, 0.f), glm::vec4(localPosition, 1.f));
 }
 
 glm::mat4 Transform::localToWorld() const {
@@ -111,9 +114,14 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         log::error("cannot parent '" + sceneObject().name + "' under its own descendant");
         return;
     }
-    glm::vec3 worldPos = position();
-    glm::quat worldRot = rotation();
-    glm::vec3 worldScale = lossyScale();
+    // The world placement to keep, read before the parent changes (only when it is kept).
+    glm::vec3 worldPos{0.f}, worldScale{1.f};
+    glm::quat worldRot{1.f, 0.f, 0.f, 0.f};
+    if (keepWorld) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
 
     World& w = world();
     SceneObject& self = sceneObject();
@@ -121,8 +129,9 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     } else {
+        // From the back: a new object is the last root when it is given its parent.
         auto& roots = w.roots_;
-        roots.erase(std::find(roots.begin(), roots.end(), &self));
+        roots.erase(std::find(roots.rbegin(), roots.rend(), &self).base() - 1);
     }
     parent_ = parent;
     if (parent_) {

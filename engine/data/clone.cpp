@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,7 @@ std::string readableTypeName(const std::type_info& type) {
 struct Node {
     const SceneObject* original;
     std::size_t parentIndex; // into the node list; unused for the root
+    std::size_t firstType;   // where this object's component types start in the type list
 };
 
 // The path of node `index` from the original's root, for messages.
@@ -36,11 +38,13 @@ std::string pathOf(const std::vector<Node>& nodes, std::size_t index) {
     return path;
 }
 
-// Maps what lies inside the original tree to its copy.
+// Maps what lies inside the original tree to its copy. The map's nodes come from one buffer
+// that goes with the copy, not from an allocation each.
 class CloneContext final : public FieldContext {
 public:
     explicit CloneContext(std::string what) : what_(std::move(what)) {}
-    std::unordered_map<Object*, Object*> copies;
+    std::pmr::monotonic_buffer_resource buffer;
+    std::pmr::unordered_map<Object*, Object*> copies{&buffer};
 
     Object* resolve(const nlohmann::json&) override { throw std::logic_error("a clone reads no scene data"); }
     Object* remap(Object* original) override {
@@ -53,24 +57,29 @@ private:
     std::string what_;
 };
 
-// The original tree, parents before children; throws when a component cannot be copied.
-// `objects` counts the objects and components it holds, transforms included.
-std::vector<Node> collectTree(const SceneObject& root, const std::string& what, std::size_t& objects) {
-    std::vector<Node> nodes{{&root, 0}};
+// The original tree, parents before children, and the registered type of every component but
+// the transforms, in order; throws when a component cannot be copied. `objects` counts the
+// objects and components it holds, transforms included.
+std::vector<Node> collectTree(const SceneObject& root, const std::string& what, std::vector<const ComponentType*>& types,
+                              std::size_t& objects) {
+    std::vector<Node> nodes{{&root, 0, 0}};
     objects = 0;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const SceneObject& o = *nodes[i].original;
         const auto& components = o.components();
         objects += 1 + components.size();
+        nodes[i].firstType = types.size();
         for (std::size_t c = 1; c < components.size(); ++c) { // [0] is the transform
             const Component& held = *components[c];
-            if (!TypeRegistry::find(typeid(held)))
+            const ComponentType* type = TypeRegistry::find(typeid(held));
+            if (!type)
                 throw SceneDataError(what, pathOf(nodes, i), "components",
                                      "type " + readableTypeName(typeid(held)) +
                                          " is not registered, so it cannot be copied");
+            types.push_back(type);
         }
         for (auto* child : o.transform().children())
-            nodes.push_back({&child->sceneObject(), i});
+            nodes.push_back({&child->sceneObject(), i, 0});
     }
     return nodes;
 }
@@ -86,7 +95,8 @@ void copyObjectState(const SceneObject& from, SceneObject& to) {
 SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorld) {
     const std::string what = "copy of '" + original.name + "'";
     std::size_t objects = 0;
-    const std::vector<Node> nodes = collectTree(original, what, objects);
+    std::vector<const ComponentType*> types;
+    const std::vector<Node> nodes = collectTree(original, what, types, objects);
 
     ConstructionScope construction;
     CloneContext context(what);
@@ -119,9 +129,9 @@ SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorl
         context.copies[const_cast<SceneObject*>(&from)] = copy;
         context.copies[const_cast<Transform*>(&from.transform())] = &copy->transform();
         const auto& components = from.components();
+        copy->reserveComponents(components.size());
         for (std::size_t c = 1; c < components.size(); ++c) {
-            const Component& held = *components[c];
-            Component& made = TypeRegistry::find(typeid(held))->add(*copy);
+            Component& made = types[node.firstType + c - 1]->add(*copy);
             if (auto* behaviour = componentCast<Behaviour>(components[c].get()))
                 static_cast<Behaviour&>(made).setEnabled(behaviour->enabled());
             context.copies[components[c].get()] = &made;
@@ -134,7 +144,7 @@ SceneObject& clone(const SceneObject& original, Transform* parent, bool keepWorl
         for (std::size_t c = 1; c < components.size(); ++c) {
             Component& from = *components[c];
             auto& to = static_cast<Component&>(*context.copies.at(&from));
-            for (const FieldInfo& field : TypeRegistry::find(typeid(from))->fields) field.copy(from, to, context);
+            for (const FieldInfo& field : types[node.firstType + c - 1]->fields) field.copy(from, to, context);
         }
     }
     return *copies.front();
