@@ -20,7 +20,7 @@ public final class StandIn {
     public static final long DEFAULT_REWARD_DELAY_MILLIS = 50;
     public static final int DEFAULT_SHOW_FAIL_CODE = 58;
 
-    private static final List<String> calls = Collections.synchronizedList(new ArrayList<>());
+    private static final List<Call> calls = Collections.synchronizedList(new ArrayList<>());
     private static final Set<String> throwingMethods = ConcurrentHashMap.newKeySet();
     private static volatile boolean denyReward;
     private static volatile boolean failToShow;
@@ -44,25 +44,27 @@ public final class StandIn {
      */
     public static String calls() {
         synchronized (calls) {
-            return String.join("\n", calls);
+            List<String> lines = new ArrayList<>(calls.size());
+            for (Call call : calls) {
+                lines.add(call.toString());
+            }
+            return String.join("\n", lines);
         }
     }
 
     /** How many calls of the named method were made. */
     public static int callCount(String method) {
-        String prefix = method + "(";
         synchronized (calls) {
-            return (int) calls.stream().filter(call -> call.startsWith(prefix)).count();
+            return (int) calls.stream().filter(call -> call.method.equals(method)).count();
         }
     }
 
     /** The latest call of the named method, or null. */
     public static String lastCall(String method) {
-        String prefix = method + "(";
         synchronized (calls) {
             for (int i = calls.size() - 1; i >= 0; i--) {
-                if (calls.get(i).startsWith(prefix)) {
-                    return calls.get(i);
+                if (calls.get(i).method.equals(method)) {
+                    return calls.get(i).toString();
                 }
             }
         }
@@ -160,16 +162,51 @@ public final class StandIn {
 
     /** Records a call; throws when the method is switched to throw. */
     static void record(String method, Object... args) {
-        StringBuilder call = new StringBuilder(method).append('(');
-        for (int i = 0; i < args.length; i++) {
-            if (i > 0) {
-                call.append(", ");
-            }
-            call.append(format(args[i]));
-        }
-        calls.add(call.append(')').toString());
+        calls.add(new Call(method, args));
         if (throwingMethods.contains(method)) {
             throw new IllegalStateException("NimbraSDK." + method + " failed: switched to throw");
+        }
+    }
+
+    /**
+     * One recorded call. Texts, numbers and truth values are kept as they are and written out
+     * when the record is read, so that a call made from a frame costs little; anything else (a
+     * map, a listener) is written out at once, as it was at the call.
+     */
+    private static final class Call {
+        final String method;
+        final Object[] args;
+
+        Call(String method, Object[] args) {
+            this.method = method;
+            this.args = args;
+            for (int i = 0; i < args.length; i++) {
+                if (!(args[i] == null || args[i] instanceof String || args[i] instanceof Number
+                        || args[i] instanceof Boolean)) {
+                    args[i] = new Written(format(args[i]));
+                }
+            }
+        }
+
+        @Override
+        public String toString() {
+            StringBuilder call = new StringBuilder(method).append('(');
+            for (int i = 0; i < args.length; i++) {
+                if (i > 0) {
+                    call.append(", ");
+                }
+                call.append(args[i] instanceof Written ? ((Written) args[i]).text : format(args[i]));
+            }
+            return call.append(')').toString();
+        }
+    }
+
+    /** An argument already written out. */
+    private static final class Written {
+        final String text;
+
+        Written(String text) {
+            this.text = text;
         }
     }
 
