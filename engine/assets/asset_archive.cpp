@@ -156,26 +156,36 @@ bool AssetArchive::readEntry(std::int64_t index, std::vector<std::uint8_t>& out,
     return ok;
 }
 
-std::shared_ptr<Asset> AssetArchive::load(std::string_view path, AssetKind kind) {
+std::optional<std::vector<std::uint8_t>> AssetArchive::read(std::string_view path, AssetKind kind) {
     const std::int64_t index = indexOf(path);
     if (index < 0) {
         log::error(messages::assetMissing(sourceName_, path));
-        return nullptr;
+        return std::nullopt;
     }
     const std::string_view extension = extensionOf(kind);
     if (!endsWithIgnoringCase(path, extension)) {
         log::error(messages::assetWrongType(path, extension));
-        return nullptr;
+        return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!readEntry(index, bytes, error)) {
         log::error(messages::assetUnreadable(path, error));
-        return nullptr;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+std::shared_ptr<Asset> AssetArchive::decodeRead(std::string_view path, AssetKind kind, std::vector<std::uint8_t> bytes) {
+    std::string error;
     std::shared_ptr<Asset> asset = decode(std::string(path), kind, std::move(bytes), error);
     if (!asset) log::error(messages::assetUndecodable(path, error));
     return asset;
+}
+
+std::shared_ptr<Asset> AssetArchive::load(std::string_view path, AssetKind kind) {
+    std::optional<std::vector<std::uint8_t>> bytes = read(path, kind);
+    return bytes ? decodeRead(path, kind, std::move(*bytes)) : nullptr;
 }
 
 } // namespace engine::assets

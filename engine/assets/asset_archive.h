@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,13 @@ public:
     std::shared_ptr<T> load(std::string_view path) {
         return std::dynamic_pointer_cast<T>(load(path, T::kKind));
     }
+
+    // load in two steps, for decoding away from the main thread: the file's bytes, or nullopt
+    // with the same error line as load (no such file, wrong extension, unreadable entry)...
+    std::optional<std::vector<std::uint8_t>> read(std::string_view path, AssetKind kind);
+    // ...and the bytes decoded as `kind`, or null with load's error line. Touches no archive,
+    // so any thread may call it.
+    static std::shared_ptr<Asset> decodeRead(std::string_view path, AssetKind kind, std::vector<std::uint8_t> bytes);
 
 private:
     AssetArchive(std::vector<std::uint8_t> bytes, std::string sourceName);

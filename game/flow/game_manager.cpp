@@ -153,8 +153,22 @@ void GameManager::PreloadButtonSounds() {
 void GameManager::PreloadNextMap() {
     const std::vector<std::string>& maps = GameSet::instance().matter->allMap_Url;
     const std::size_t index = MapIndexOfLevel(engine::saturatingAdd(Record().level, 1));
+    if (index >= maps.size()) return;
+    // Read now, decoded on a worker, built once decoded: three steps in frames of their own.
+    ResourceManager::Instance().ReadTemplateAhead(maps[index]);
+    BuildTemplateWhenRead(maps[index]);
+}
+
+void GameManager::BuildTemplateWhenRead(const std::string& path) {
+    ResourceManager& resources = ResourceManager::Instance();
+    if (!resources.TemplateReady(path)) {
+        ExtendFun::DelayDoFrame(*this, 1, [self = engine::Ref<GameManager>(this), path] {
+            if (self) self->BuildTemplateWhenRead(path);
+        });
+        return;
+    }
     // Kept in the cache, where the restart finds it (a broken template as none, with its line).
-    if (index < maps.size()) (void)ResourceManager::Instance().LoadRes<engine::SceneObject>(maps[index]);
+    (void)resources.LoadRes<engine::SceneObject>(path);
 }
 
 std::size_t GameManager::MapIndexOfLevel(int level) const {

@@ -105,6 +105,9 @@ private:
 
     // The place in the map list of the map that level `level` plays on a restart.
     std::size_t MapIndexOfLevel(int level) const;
+    // Builds the template at `path` into the cache in the first frame in which its document has
+    // been read (see ResourceManager::ReadTemplateAhead).
+    void BuildTemplateWhenRead(const std::string& path);
 
     // A copy of the archive's template at `path` under `parent`, or null (with an error line).
     engine::SceneObject* InstantiateFromArchive(const std::string& path, engine::Transform* parent);

@@ -89,6 +89,7 @@ private:
     void ShowOfferedSkinPicture();
     // The native advertisement in `native`, half a second later (dropped if the screen goes).
     void ShowNativeAdLater();
+    void PreloadNextMapLater();
 };
 
 } // namespace game

@@ -1,6 +1,9 @@
 #include "game/services/resource_manager.h"
 
+#include <chrono>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "engine/assets/asset_archive.h"
 #include "engine/assets/audio_clip.h"
@@ -18,6 +21,7 @@
 namespace game {
 
 using engine::assets::Asset;
+using engine::assets::AssetArchive;
 using engine::assets::AssetKind;
 
 void ResourceManager::Initialize() { ConnectSceneDataSources(); }
@@ -46,6 +50,10 @@ const ResourceManager::CachedObject* ResourceManager::Cached(std::string_view pa
 }
 
 const nlohmann::json* ResourceManager::TemplateDocument(std::string_view path) {
+    if (auto reading = templatesBeingRead.find(path); reading != templatesBeingRead.end()) {
+        templateDocuments.emplace(std::string(path), reading->second.get());
+        templatesBeingRead.erase(reading);
+    }
     if (auto found = templateDocuments.find(path); found != templateDocuments.end())
         return found->second ? &static_cast<engine::assets::TemplateAsset&>(*found->second).document() : nullptr;
     engine::assets::AssetArchive* archive = GameSet::instance().assetBundle.get();
@@ -53,6 +61,28 @@ const nlohmann::json* ResourceManager::TemplateDocument(std::string_view path) {
     std::shared_ptr<Asset> document = archive->load(path, AssetKind::Template);
     templateDocuments.emplace(std::string(path), document);
     return document ? &static_cast<engine::assets::TemplateAsset&>(*document).document() : nullptr;
+}
+
+void ResourceManager::ReadTemplateAhead(std::string_view path) {
+    if (templateDocuments.contains(path) || templatesBeingRead.contains(path)) return;
+    engine::assets::AssetArchive* archive = GameSet::instance().assetBundle.get();
+    if (!archive || !archive->contains(path)) return;
+    // The archive is read here, on the main thread; the worker only decodes the bytes.
+    std::optional<std::vector<std::uint8_t>> bytes = archive->read(path, AssetKind::Template);
+    if (!bytes) {
+        templateDocuments.emplace(std::string(path), nullptr); // its error line is out
+        return;
+    }
+    templatesBeingRead.emplace(std::string(path),
+                               std::async(std::launch::async, [name = std::string(path), data = std::move(*bytes)]() mutable {
+                                   return AssetArchive::decodeRead(name, AssetKind::Template, std::move(data));
+                               }));
+}
+
+bool ResourceManager::TemplateReady(std::string_view path) const {
+    auto reading = templatesBeingRead.find(path);
+    return reading == templatesBeingRead.end() ||
+           reading->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::shared_ptr<Asset> ResourceManager::ResourceFolderAsset(std::string_view path, AssetKind kind) {

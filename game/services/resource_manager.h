@@ -10,6 +10,7 @@
 //
 // A path cached as one type answers null when asked for as another.
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -59,6 +60,13 @@ public:
     // archive has none. Scene data's template lookups come here (not through the asset cache,
     // whose type rule would hide a template once its object has been loaded).
     const nlohmann::json* TemplateDocument(std::string_view path);
+    // Reads the template at `path` out of the archive now and decodes it on a worker thread, so
+    // that a frame that later needs it does not pay for the decoding; TemplateDocument (and so
+    // LoadRes) waits for the worker if it has not finished. Nothing happens for a path already
+    // read, being read, or not in the archive.
+    void ReadTemplateAhead(std::string_view path);
+    // Whether the template at `path` can be had without waiting (read, or never asked for).
+    bool TemplateReady(std::string_view path) const;
     // A file of the resources folder decoded as `kind`, kept for the run; null (with an error
     // line) when it is missing or does not decode. For scene data that is read before the
     // archive is open.
@@ -76,6 +84,7 @@ private:
     const CachedObject* Cached(std::string_view path, std::type_index type, const Loader& load);
 
     std::map<std::string, std::shared_ptr<engine::assets::Asset>, std::less<>> templateDocuments;
+    std::map<std::string, std::future<std::shared_ptr<engine::assets::Asset>>, std::less<>> templatesBeingRead;
     std::map<std::string, std::shared_ptr<engine::assets::Asset>, std::less<>> resourceFolderAssets;
 };
 

@@ -1,9 +1,12 @@
 // The win and loss screen in the game scene: what it shows and reports, its late controls, and
 // every button's steps, with rewarded advertisements answered by the SDK's stand-in.
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "engine/ui/text.h"
+#include "game/services/resource_manager.h"
 #include "game/ui/toast_ui.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/game_loop/game_loop_fixture.h"
@@ -41,6 +44,24 @@ protected:
 };
 
 // ------------------------------------------------------------------ showing
+
+TEST_F(GameOverTest, BothPanelsReadTheNextLevelsMapAheadASecondAfterTheyShow) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        SetUpRecord(3, 0, {true});
+        const std::string next = Hub().matter->allMap_Url.at(4); // level 4 plays the fifth map
+        game::ResourceManager::Instance().assetCache.erase(next);
+        GameOver().ShowUI(win);
+        Seconds(0.9);
+        EXPECT_FALSE(game::ResourceManager::Instance().assetCache.contains(next));
+        Seconds(0.2); // read now, decoded away from the frames, built in a frame once decoded
+        for (int frame = 0; frame < 1000 && !game::ResourceManager::Instance().assetCache.contains(next); ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(game::ResourceManager::Instance().assetCache.contains(next));
+    }
+}
 
 struct Amounts {
     int level;

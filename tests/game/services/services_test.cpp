@@ -65,6 +65,22 @@ TEST_F(LoadResTest, NothingIsCachedBeforeTheArchiveIsOpen) {
     EXPECT_NE(resources.LoadRes<AudioClip>("sounds/click.wav"), nullptr);
 }
 
+TEST_F(LoadResTest, ATemplateReadAheadIsBuiltLikeOneLoadedAtOnce) {
+    StartUp();
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.ReadTemplateAhead("maps/map_0.json");
+    resources.ReadTemplateAhead("maps/map_0.json"); // already being read: nothing more
+    EXPECT_TRUE(resources.assetCache.empty()) << "read, not built yet";
+    SceneObject* map = resources.LoadRes<SceneObject>("maps/map_0.json"); // waits for the decoding
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->name, "Map_0");
+    EXPECT_TRUE(resources.TemplateReady("maps/map_0.json"));
+
+    resources.ReadTemplateAhead("maps/none.json"); // not in the archive: nothing to read
+    EXPECT_TRUE(resources.TemplateReady("maps/none.json"));
+    EXPECT_EQ(resources.LoadRes<SceneObject>("maps/none.json"), nullptr);
+}
+
 using DelayTest = FlowTest;
 
 TEST_F(DelayTest, FrameDelaysRunInsideTheCallOrOnTheirFrame) {
