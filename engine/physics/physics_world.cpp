@@ -190,10 +190,28 @@ void WorldState::removeBody(Rigidbody& rb) {
     }
     rb.world_ = nullptr;
     rb.proxy_ = nullptr;
-    // Its colliders go to the next body up, or become static.
-    for (auto& [index, proxy] : colliders)
-        if (proxy->body == body) refreshCollider(*proxy);
+    // Its colliders go to the next body up, or become static. When the body goes because its
+    // object is being switched off, so are they, a moment later: they are let go now and
+    // re-read only if still there when the world settles, rather than built standalone only to
+    // be removed again.
+    for (auto& [index, proxy] : colliders) {
+        if (proxy->body != body) continue;
+        if (switchingOff(*proxy->collider)) {
+            proxy->body = nullptr; // the compound goes with the body
+            proxy->collider->body_ = nullptr;
+            proxy->built = false;
+            unplaced.push_back(index);
+        } else {
+            refreshCollider(*proxy);
+        }
+    }
     std::erase_if(bodies, [&](const auto& entry) { return entry.second.get() == body; });
+}
+
+bool WorldState::switchingOff(const Collider& collider) {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        if (!t->sceneObject().activeSelf()) return true;
+    return false;
 }
 
 BodyProxy* WorldState::owningBody(const Collider& collider) const {
@@ -295,12 +313,22 @@ void WorldState::updatePartPlacement(ColliderProxy& proxy) {
 // ---------------------------------------------------------------- bodies
 
 void WorldState::settle() {
+    placeUnplaced();
     for (auto& [order, body] : bodies)
         if (body->dirty) rebuildBody(*body);
 }
 
 void WorldState::settle(BodyProxy& body) {
+    placeUnplaced(); // one of them may join this body
     if (body.dirty) rebuildBody(body);
+}
+
+void WorldState::placeUnplaced() {
+    if (unplaced.empty()) return;
+    const std::vector<std::uint64_t> waiting = std::move(unplaced);
+    unplaced.clear();
+    for (const std::uint64_t index : waiting)
+        if (auto it = colliders.find(index); it != colliders.end() && !it->second->built) refreshCollider(*it->second);
 }
 
 void WorldState::rebuildBody(BodyProxy& body) {

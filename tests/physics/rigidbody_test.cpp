@@ -202,6 +202,41 @@ TEST_F(RigidbodyTest, CollidersBelongToTheNearestEnabledBody) {
     EXPECT_TRUE(collider.inWorld());
 }
 
+// Moves one object out from under its own when that is switched off, as a game hook may.
+class RescueOnDisable : public engine::Behaviour {
+public:
+    engine::Transform* rescued = nullptr;
+    engine::Transform* haven = nullptr;
+
+protected:
+    void onDisable() override {
+        if (rescued) rescued->setParent(haven);
+    }
+};
+
+TEST_F(RigidbodyTest, SwitchingABodyOffTakesItsPartsAlongUnlessAHookMovesOneOut) {
+    engine::SceneObject& haven = object("Haven", {0, 0, 0});
+    engine::SceneObject& cart = object("Cart", {0, 0, 0});
+    cart.addComponent<Rigidbody>().useGravity = false;
+    auto& rescue = cart.addComponent<RescueOnDisable>();
+    auto& left = object("Left", {-2, 0, 0}, 0, &cart.transform()).addComponent<engine::BoxCollider>();
+    auto& right = object("Right", {2, 0, 0}, 0, &cart.transform()).addComponent<engine::BoxCollider>();
+    rescue.rescued = &right.transform();
+    rescue.haven = &haven.transform();
+    auto& physics = engine::world().system<engine::PhysicsWorld>();
+    ASSERT_EQ(physics.overlapBox({2, 0, 0}, glm::vec3(0.1f)).size(), 1u);
+
+    cart.setActive(false);
+    EXPECT_FALSE(left.inWorld());
+    EXPECT_TRUE(physics.overlapBox({-2, 0, 0}, glm::vec3(0.1f)).empty());
+    // The part moved out stays, now a static collider of its own, where it was.
+    const std::vector<engine::Collider*> found = physics.overlapBox({2, 0, 0}, glm::vec3(0.1f));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], &right);
+    EXPECT_EQ(right.attachedRigidbody(), nullptr);
+    EXPECT_TRUE(right.inWorld());
+}
+
 TEST_F(RigidbodyTest, VelocitySetWhileOutOfTheWorldIsKept) {
     engine::SceneObject& o = object("Body", {0, 0, 0});
     o.setActive(false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/contact_events.h"
 #include "engine/physics/detail/proxies.h"
@@ -34,6 +35,9 @@ struct WorldState {
     std::map<std::uint64_t, std::unique_ptr<ColliderProxy>> colliders; // by creation index
     std::map<std::uint64_t, std::unique_ptr<BodyProxy>> bodies;         // by order of entry
     std::uint64_t nextBodyOrder = 1;
+    // Colliders let go by a body that went while their object was being switched off, by
+    // creation index: re-read when the world settles if they are still registered then.
+    std::vector<std::uint64_t> unplaced;
     ContactEvents events;
     std::uint64_t matrixRevision = 0;
     PhysicsWorld* facade;
@@ -52,8 +56,8 @@ struct WorldState {
     // A collider whose shape data changed (new mesh triangles): rebuilt now, its body when needed.
     void refreshShape(Collider& collider);
 
-    // Rebuilds the bodies marked since (every query, step and velocity or force call does
-    // first), in their order of entry.
+    // Places the colliders let go since and rebuilds the bodies marked since (every query,
+    // step and velocity or force call does first), in their order of entry.
     void settle();
     // The same for one body, which is about to be read or pushed.
     void settle(BodyProxy& body);
@@ -75,6 +79,10 @@ private:
     void writeBack(BodyProxy& body);
     void refilterAll();
     BodyProxy* owningBody(const Collider& collider) const;
+    void placeUnplaced();
+    // True while the collider's object, or one above it, is switched off: its disable hook is
+    // on its way.
+    static bool switchingOff(const Collider& collider);
 };
 
 } // namespace engine::detail
