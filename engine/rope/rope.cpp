@@ -73,6 +73,7 @@ void Rope::load() {
         particles_.color[i] = g.colors[i];
     }
     elements_.clear();
+    elements_.reserve(std::size_t(std::max(generatedCount_ - 1, 0)));
     for (int i = 0; i + 1 < generatedCount_; ++i) elements_.push_back({i, i + 1, restLength_});
     rebuildConstraintsFromElements();
     layout_ = nextStamp();
@@ -103,6 +104,8 @@ void Rope::rebuildConstraintsFromElements() {
     revision_ = nextStamp();
     distances_.clear();
     bends_.clear();
+    distances_.reserve(elements_.size());
+    bends_.reserve(elements_.size());
     for (std::size_t k = 0; k < elements_.size(); ++k) {
         const Element& e = elements_[k];
         distances_.push_back({e.first, e.second, e.restLength});

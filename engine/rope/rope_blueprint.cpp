@@ -18,6 +18,7 @@ constexpr float kMinSpacing = 1e-4f;
 std::vector<float> arcTable(const RopePath& path) {
     const int spans = path.controlPointCount() - 1;
     std::vector<float> table;
+    table.reserve(std::size_t(std::max(spans, 0)) * (kSamplesPerSpan + 1));
     float total = 0;
     for (int span = 0; span < spans; ++span) {
         glm::vec3 previous = path.evaluate(span, 0.f);
@@ -118,6 +119,7 @@ void RopeBlueprint::generate() {
     }
     const int segments = std::max(1, int(std::ceil(length_ / spacing - 1e-4f)));
     particles_.restLength = length_ / float(segments);
+    particles_.reserve(std::size_t(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
         const float s = length_ * float(i) / float(segments);
         const PathLocation at = locate(table, spans, s);

@@ -32,6 +32,13 @@ struct GeneratedParticles {
     float restLength = 0; // between neighbours
 
     std::size_t size() const { return positions.size(); }
+    void reserve(std::size_t count) {
+        positions.reserve(count);
+        invMasses.reserve(count);
+        radii.reserve(count);
+        filters.reserve(count);
+        colors.reserve(count);
+    }
 };
 
 class RopeBlueprint final : public Object {
