@@ -32,6 +32,8 @@ inline constexpr std::string_view kLogNoSkin = "game manager: no configured skin
 inline constexpr std::string_view kLogMissingTemplate = "game manager: the archive has no template ";
 inline constexpr std::string_view kLogNoMapEntry = "game manager: the map list has no entry ";
 inline constexpr std::string_view kLogEmptyMapList = "game manager: the map list is empty";
+// The switched-off object under the game manager that holds the map copied ahead.
+inline constexpr std::string_view kSpareMapHolderName = "SpareMap";
 // The localisation term whose translation names the language, and the two texts it is compared with.
 inline constexpr std::string_view kLanTerm = "LanguageName";
 inline constexpr std::string_view kLanTextCN = "CN";

@@ -133,6 +133,7 @@ void GameManager::InitMap() {
     }
     NowMap = InstantiateMap(std::size_t(Record().level) % count);
     PreloadOfferedSkinPicture();
+    PrepareSpareMapLater(MapIndexOfLevel(Record().level), kRetrySpareMapFrames);
 }
 
 void GameManager::PreloadOfferedSkinPicture() {
@@ -150,25 +151,77 @@ void GameManager::PreloadButtonSounds() {
     });
 }
 
-void GameManager::PreloadNextMap() {
+void GameManager::PreloadNextMap(bool won) {
     const std::vector<std::string>& maps = GameSet::instance().matter->allMap_Url;
     const std::size_t index = MapIndexOfLevel(engine::saturatingAdd(Record().level, 1));
     if (index >= maps.size()) return;
-    // Read now, decoded on a worker, built once decoded: three steps in frames of their own.
+    // The map the player most likely goes on to: Collect after a win, Continue after a loss.
+    const std::size_t likely = won ? index : MapIndexOfLevel(Record().level);
+    // Read now, decoded on a worker, built once decoded, then the likely map copied: four steps
+    // in frames of their own.
     ResourceManager::Instance().ReadTemplateAhead(maps[index]);
-    BuildTemplateWhenRead(maps[index]);
+    BuildTemplateWhenRead(maps[index], [self = engine::Ref<GameManager>(this), likely] {
+        if (self) self->PrepareSpareMapLater(likely, 0);
+    });
 }
 
-void GameManager::BuildTemplateWhenRead(const std::string& path) {
+void GameManager::BuildTemplateWhenRead(const std::string& path, std::function<void()> then) {
     ResourceManager& resources = ResourceManager::Instance();
     if (!resources.TemplateReady(path)) {
-        ExtendFun::DelayDoFrame(*this, 1, [self = engine::Ref<GameManager>(this), path] {
-            if (self) self->BuildTemplateWhenRead(path);
+        ExtendFun::DelayDoFrame(*this, 1, [self = engine::Ref<GameManager>(this), path, then = std::move(then)] {
+            if (self) self->BuildTemplateWhenRead(path, then);
         });
         return;
     }
     // Kept in the cache, where the restart finds it (a broken template as none, with its line).
     (void)resources.LoadRes<engine::SceneObject>(path);
+    if (then) ExtendFun::DelayDoFrame(*this, kSpareMapFrames, std::move(then));
+}
+
+void GameManager::PrepareSpareMapLater(std::size_t index, int frames) {
+    const std::uint64_t request = ++spareRequests; // a later request supersedes this one
+    ExtendFun::DelayDoFrame(*this, frames, [self = engine::Ref<GameManager>(this), index, request] {
+        if (!self || request != self->spareRequests) return;
+        const std::vector<std::string>& maps = GameSet::instance().matter->allMap_Url;
+        if (index >= maps.size()) return;
+        // Only a template built already: loading one here would cost this frame what the
+        // read-ahead spared it (and a broken one is the restart's to report).
+        engine::SceneObject* original = ResourceManager::Instance().CachedTemplate(maps[index]);
+        if (!original) return;
+        if (self->spareMap && self->spareMapIndex == index && self->spareTemplate.get() == original) return; // made already
+        self->DropSpareMap();
+        if (!self->spareHolder) {
+            engine::SceneObject& holder = engine::world().createObject(std::string(texts::kSpareMapHolderName), &self->transform());
+            holder.setActive(false);
+            self->spareHolder = &holder;
+        }
+        // Under a switched-off holder: nothing of it runs until it is moved under MapNode.
+        self->spareMap = &engine::data::clone(*original, &self->spareHolder->transform());
+        self->spareTemplate = original;
+        self->spareMapIndex = index;
+    });
+}
+
+engine::SceneObject* GameManager::TakeSpareMap(std::size_t index) {
+    if (!spareMap) return nullptr;
+    const std::vector<std::string>& maps = GameSet::instance().matter->allMap_Url;
+    const bool fits = index == spareMapIndex && index < maps.size() && spareTemplate &&
+                      spareTemplate.get() == ResourceManager::Instance().CachedTemplate(maps[index]);
+    if (!fits || !MapNode) {
+        DropSpareMap();
+        return nullptr;
+    }
+    engine::SceneObject* map = spareMap.get();
+    spareMap = nullptr;
+    spareTemplate = nullptr;
+    map->transform().setParent(MapNode.get(), false); // its own placement, as a copy made there has
+    return map;
+}
+
+void GameManager::DropSpareMap() {
+    if (spareMap) engine::world().destroy(*spareMap);
+    spareMap = nullptr;
+    spareTemplate = nullptr;
 }
 
 std::size_t GameManager::MapIndexOfLevel(int level) const {
@@ -197,10 +250,12 @@ void GameManager::restart() {
     if (nowTar) nowTar->setPosition(glm::vec3(16.f, 10.f, 0.f));
     if (NowMap) NowMap->setActive(false);
 
-    engine::SceneObject* made = InstantiateMap(index);
+    engine::SceneObject* made = TakeSpareMap(index);
+    if (!made) made = InstantiateMap(index);
     beObj = NowMap;
     NowMap = made;
     PreloadOfferedSkinPicture();
+    PrepareSpareMapLater(index, kRetrySpareMapFrames);
 
     ExtendFun::DelayDoSecond(*this, 0.1f, [self = engine::Ref<GameManager>(this)] {
         if (!self) return;

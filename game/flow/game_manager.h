@@ -4,6 +4,7 @@
 // It builds the game on its first frame, replaces the map on every restart, drives the battle
 // music, refreshes the labels every physics step, flies coins, builds the skin buttons and
 // shows toasts. It registers itself with the hub when it is created.
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -87,8 +88,10 @@ public:
     void SKSIN();
     void ADDLevel();
     // Reads and parses the next level's map template into the resource cache, so that going on
-    // to the next level only copies it.
-    void PreloadNextMap();
+    // to the next level only copies it. Then, in a later frame, copies ahead the map that the
+    // player most likely goes on to: after a win the next level's, after a loss this level's
+    // (see TakeSpareMap; a map being played is also copied ahead, for a retry, half a second in).
+    void PreloadNextMap(bool won);
 
     void onCreate() override;
     void onStart() override;
@@ -107,7 +110,27 @@ private:
     std::size_t MapIndexOfLevel(int level) const;
     // Builds the template at `path` into the cache in the first frame in which its document has
     // been read (see ResourceManager::ReadTemplateAhead).
-    void BuildTemplateWhenRead(const std::string& path);
+    // `then` runs in the frame after that.
+    void BuildTemplateWhenRead(const std::string& path, std::function<void()> then = {});
+
+    // One map copied ahead, switched off under spareHolder until a restart needs that map; a
+    // restart then only moves it under MapNode, where it switches on as a fresh copy would.
+    engine::Ref<engine::SceneObject> spareMap;
+    engine::Ref<engine::SceneObject> spareHolder;
+    engine::Ref<engine::SceneObject> spareTemplate; // what it was copied from
+    std::size_t spareMapIndex = 0;
+    std::uint64_t spareRequests = 0; // only the latest request is carried out
+    static constexpr int kSpareMapFrames = 2; // after the frame that built a template
+    // A copy of the map being played, for a retry, half a second in: past its first heavy
+    // frames and the preloads that follow them.
+    static constexpr int kRetrySpareMapFrames = 30;
+    // Copies the map for `index` ahead in a frame of its own, `frames` from now, replacing the
+    // spare; nothing when its template is not in the cache or a later request came meanwhile.
+    void PrepareSpareMapLater(std::size_t index, int frames);
+    // The spare when it is a copy of the map for `index` as cached now, moved under MapNode;
+    // otherwise null, and a spare of another map is dropped.
+    engine::SceneObject* TakeSpareMap(std::size_t index);
+    void DropSpareMap();
 
     // A copy of the archive's template at `path` under `parent`, or null (with an error line).
     engine::SceneObject* InstantiateFromArchive(const std::string& path, engine::Transform* parent);

@@ -61,14 +61,14 @@ void GameOverUI::ShowWin() {
         if (self && self->CoinBtn1) PopInControl(self->CoinBtn1->transform());
     });
     ShowSkin();
-    PreloadNextMapLater();
+    PreloadNextMapLater(true);
 }
 
-void GameOverUI::PreloadNextMapLater() {
+void GameOverUI::PreloadNextMapLater(bool won) {
     // Collect (and on a loss, Skip) builds the next level's map in the frame of the tap; its
     // template is made ready before, in frames of their own (see GameManager::PreloadNextMap).
-    ExtendFun::DelayDoSecond(*this, kNextMapPreloadSeconds, [] {
-        if (GameManager* manager = Manager()) manager->PreloadNextMap();
+    ExtendFun::DelayDoSecond(*this, kNextMapPreloadSeconds, [won] {
+        if (GameManager* manager = Manager()) manager->PreloadNextMap(won);
     });
 }
 
@@ -88,7 +88,7 @@ void GameOverUI::ShowLoss() {
     ExtendFun::DelayDoSecond(*this, kLateControlSeconds, [self = engine::Ref<GameOverUI>(this)] {
         if (self && self->ReviveBtn1) PopInControl(self->ReviveBtn1->transform());
     });
-    PreloadNextMapLater();
+    PreloadNextMapLater(false);
 }
 
 void GameOverUI::NextLevel() {

@@ -89,7 +89,7 @@ private:
     void ShowOfferedSkinPicture();
     // The native advertisement in `native`, half a second later (dropped if the screen goes).
     void ShowNativeAdLater();
-    void PreloadNextMapLater();
+    void PreloadNextMapLater(bool won);
 };
 
 } // namespace game

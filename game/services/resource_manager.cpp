@@ -79,6 +79,12 @@ void ResourceManager::ReadTemplateAhead(std::string_view path) {
                                }));
 }
 
+engine::SceneObject* ResourceManager::CachedTemplate(std::string_view path) const {
+    const auto found = assetCache.find(path);
+    if (found == assetCache.end() || found->second.type != typeid(engine::SceneObject)) return nullptr;
+    return found->second.sceneObject.get();
+}
+
 bool ResourceManager::TemplateReady(std::string_view path) const {
     auto reading = templatesBeingRead.find(path);
     return reading == templatesBeingRead.end() ||

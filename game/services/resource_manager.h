@@ -67,6 +67,8 @@ public:
     void ReadTemplateAhead(std::string_view path);
     // Whether the template at `path` can be had without waiting (read, or never asked for).
     bool TemplateReady(std::string_view path) const;
+    // The template object at `path` if it is in the cache already, else null (nothing is loaded).
+    engine::SceneObject* CachedTemplate(std::string_view path) const;
     // A file of the resources folder decoded as `kind`, kept for the run; null (with an error
     // line) when it is missing or does not decode. For scene data that is read before the
     // archive is open.

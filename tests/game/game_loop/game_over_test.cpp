@@ -5,8 +5,11 @@
 #include <limits>
 #include <thread>
 
+#include "engine/physics/colliders.h"
 #include "engine/ui/text.h"
+#include "game/level/player.h"
 #include "game/services/resource_manager.h"
+#include "game/texts.h"
 #include "game/ui/toast_ui.h"
 #include "sdk/manager/nmx_sdk_manager.h"
 #include "tests/game/game_loop/game_loop_fixture.h"
@@ -41,6 +44,11 @@ std::vector<std::string> From(std::vector<std::string> calls, std::string_view f
 class GameOverTest : public GameLoopTest {
 protected:
     engine::SceneObject* NowMap() { return Manager().NowMap.get(); }
+    // The map copied ahead: the switched-off copy under the manager's holder, or null.
+    engine::SceneObject* SpareMap() {
+        engine::Transform* holder = Manager().transform().find(game::texts::kSpareMapHolderName);
+        return holder && holder->childCount() == 1 ? &holder->child(0)->sceneObject() : nullptr;
+    }
 };
 
 // ------------------------------------------------------------------ showing
@@ -60,6 +68,54 @@ TEST_F(GameOverTest, BothPanelsReadTheNextLevelsMapAheadASecondAfterTheyShow) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(game::ResourceManager::Instance().assetCache.contains(next));
+    }
+}
+
+TEST_F(GameOverTest, TheMapThePlayerLikelyGoesOnToIsCopiedAheadAndGoingOnSwitchesItOn) {
+    enum class End { Win, Loss, StillPlaying };
+    struct Case {
+        End end;
+        std::string_view button;
+        std::string_view spare;  // the map copied ahead by the time the button is tapped
+        std::string_view played; // the map played after the tap
+    };
+    for (const Case& c : {Case{End::Win, paths::kCollect, "Map_4", "Map_4"}, Case{End::Loss, paths::kContinue, "Map_3", "Map_3"},
+                          Case{End::Loss, paths::kSkip, "Map_3", "Map_4"},
+                          Case{End::StillPlaying, "Canvas/GameUI/Content/RetryButton", "Map_3", "Map_3"}}) {
+        SCOPED_TRACE(c.button);
+        SetUpRecord(3, 0, {true});
+        Manager().restart(); // level 3 on screen, as after playing it
+        Seconds(0.2);
+        if (c.end == End::Win) Win();
+        if (c.end == End::Loss) Lose();
+        Seconds(3.1);
+        // The template is decoded away from the frames: it may still be on its way (until then
+        // the spare is the copy of the level played, made for a retry).
+        for (int frame = 0; frame < 1000 && !(SpareMap() && SpareMap()->name == c.spare); ++frame) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine::SceneObject* spare = SpareMap();
+        ASSERT_TRUE(spare);
+        EXPECT_EQ(spare->name, c.spare);
+        EXPECT_FALSE(spare->activeInHierarchy());
+        // Nothing of it runs or shows: the one hero is the played map's, and no part of it is
+        // in the physics world.
+        EXPECT_EQ(engine::world().findObjectsOfType<game::Player>().size(), 1u);
+        const std::vector<engine::Collider*> parts = spare->getComponentsInChildren<engine::Collider>(true);
+        EXPECT_FALSE(parts.empty());
+        EXPECT_TRUE(std::none_of(parts.begin(), parts.end(), [](engine::Collider* p) { return p->inWorld(); }));
+
+        Tap(c.button);
+        Settle();
+        Seconds(0.2);
+        ASSERT_TRUE(NowMap());
+        EXPECT_EQ(NowMap()->name, c.played);
+        EXPECT_TRUE(NowMap()->activeInHierarchy());
+        EXPECT_EQ(NowMap()->transform().parent(), Manager().MapNode.get());
+        EXPECT_EQ(NowMap() == spare, c.spare == c.played); // a spare of another map is dropped
+        EXPECT_EQ(SpareMap(), nullptr);
+        EXPECT_EQ(engine::world().findObjectsOfType<game::Player>().size(), 1u);
     }
 }
 

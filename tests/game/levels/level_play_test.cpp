@@ -12,11 +12,15 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/rope/rope.h"
+#include "game/flow/game_manager.h"
 #include "game/level/player.h"
+#include "game/texts.h"
 #include "tests/game/levels/level_outcome.h"
 #include "tests/game/levels/level_run.h"
 #include "tests/game/levels/recorded_touches.h"
@@ -212,5 +216,51 @@ std::string caseName(const testing::TestParamInfo<LevelPlay::ParamType>& info) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelPlay, testing::Combine(testing::ValuesIn(kLevels), testing::ValuesIn(kSeeds)),
                          caseName);
+
+// A level gone on to from an end panel, on the map copied ahead while the panel stood, plays as
+// one entered from the main page: the next level after the win's Collect, the same level after
+// the loss's Continue; each is then won by its own solution, cutting its own ropes.
+TEST(GoingOn, TheMapCopiedAheadWhileAPanelStandsPlaysLikeAFreshOne) {
+    struct Way {
+        int played;
+        const char* recording; // how the first level ends
+        const char* button;
+        int next;
+    };
+    for (const Way& way : {Way{1, "solution", "Canvas/GameOverUI/Content/WinPanel/CollectButton", 2},
+                           Way{3, "wrongCut", "Canvas/GameOverUI/Content/LosePanel/ContinueButton", 3}}) {
+        SCOPED_TRACE(way.button);
+        hf::test::LevelRun run(1);
+        run.start(way.played);
+        ASSERT_FALSE(testing::Test::HasFatalFailure());
+        run.play(hf::test::Recording(hf::test::RecordedLevelFile(way.played), way.recording));
+        ASSERT_TRUE(run.runUntil([&] { return run.game.isShown(way.button); }, kPlaySeconds)) << "no way on";
+        // The copy is made once the template, decoded away from the frames, is in.
+        const std::string nextMap = "Map_" + std::to_string(way.next);
+        auto copiedAhead = [&]() -> const engine::SceneObject* {
+            engine::Transform* holder = run.manager->transform().find(game::texts::kSpareMapHolderName);
+            if (!holder || holder->childCount() != 1) return nullptr;
+            const engine::SceneObject& copy = holder->child(0)->sceneObject();
+            return copy.name == nextMap ? &copy : nullptr;
+        };
+        for (int frame = 0; frame < 1000 && !copiedAhead(); ++frame) {
+            run.game.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const engine::SceneObject* spare = copiedAhead();
+        ASSERT_TRUE(spare) << "nothing copied ahead";
+        run.game.wait(0.5); // the button has popped in
+        run.game.tap(way.button);
+        ASSERT_EQ(run.manager->NowMap.get(), spare);
+        ASSERT_TRUE(run.manager->player);
+        run.hero = run.manager->player.get();
+
+        run.play(hf::test::Recording(hf::test::RecordedLevelFile(way.next), "solution"));
+        ASSERT_TRUE(run.runUntil([&] { return run.game.isShown(kWinPanel); }, kPlaySeconds)) << "no win screen";
+        EXPECT_TRUE(run.hero->isWin);
+        EXPECT_FALSE(run.hero->isDead);
+        EXPECT_EQ(hf::test::CutRopes(), kLevels[std::size_t(way.next)].solutionCuts);
+    }
+}
 
 } // namespace
