@@ -161,7 +161,7 @@ void GameManager::PreloadNextMap(bool won) {
     // in frames of their own.
     ResourceManager::Instance().ReadTemplateAhead(maps[index]);
     BuildTemplateWhenRead(maps[index], [self = engine::Ref<GameManager>(this), likely] {
-        if (self) self->PrepareSpareMapLater(likely, 0);
+        if (self) self->PrepareSpareMapLater(likely, kSpareMapFrames);
     });
 }
 
@@ -175,7 +175,7 @@ void GameManager::BuildTemplateWhenRead(const std::string& path, std::function<v
     }
     // Kept in the cache, where the restart finds it (a broken template as none, with its line).
     (void)resources.LoadRes<engine::SceneObject>(path);
-    if (then) ExtendFun::DelayDoFrame(*this, kSpareMapFrames, std::move(then));
+    if (then) then();
 }
 
 void GameManager::PrepareSpareMapLater(std::size_t index, int frames) {

@@ -110,7 +110,7 @@ private:
     std::size_t MapIndexOfLevel(int level) const;
     // Builds the template at `path` into the cache in the first frame in which its document has
     // been read (see ResourceManager::ReadTemplateAhead).
-    // `then` runs in the frame after that.
+    // `then` runs once it is built.
     void BuildTemplateWhenRead(const std::string& path, std::function<void()> then = {});
 
     // One map copied ahead, switched off under spareHolder until a restart needs that map; a
@@ -120,7 +120,7 @@ private:
     engine::Ref<engine::SceneObject> spareTemplate; // what it was copied from
     std::size_t spareMapIndex = 0;
     std::uint64_t spareRequests = 0; // only the latest request is carried out
-    static constexpr int kSpareMapFrames = 2; // after the frame that built a template
+    static constexpr int kSpareMapFrames = 2; // after the frame that built the next template
     // A copy of the map being played, for a retry, half a second in: past its first heavy
     // frames and the preloads that follow them.
     static constexpr int kRetrySpareMapFrames = 30;

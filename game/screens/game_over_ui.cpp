@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kLateControlSeconds = 3.f;
 constexpr float kNativeDelaySeconds = 0.5f;
-// The next map is read while the win panel stands, between its own frame and its late control.
+// The next map is read while either end panel stands, between its own frame and its late controls.
 constexpr float kNextMapPreloadSeconds = 1.f;
 // Coins of a win: level x 5 + 100, or three times that after a rewarded advertisement.
 constexpr int kWinCoinsPerLevel = 5;
@@ -65,8 +65,9 @@ void GameOverUI::ShowWin() {
 }
 
 void GameOverUI::PreloadNextMapLater(bool won) {
-    // Collect (and on a loss, Skip) builds the next level's map in the frame of the tap; its
-    // template is made ready before, in frames of their own (see GameManager::PreloadNextMap).
+    // Going on builds a map in the frame of the tap: the next level's template, and a copy of
+    // the map the player most likely goes on to, are made ready before, in frames of their own
+    // (see GameManager::PreloadNextMap).
     ExtendFun::DelayDoSecond(*this, kNextMapPreloadSeconds, [won] {
         if (GameManager* manager = Manager()) manager->PreloadNextMap(won);
     });
